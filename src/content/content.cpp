@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace fw::content {
+
+void RegisterContent() {}
+
+}  // namespace fw::content

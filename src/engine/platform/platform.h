@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/temp_folder.h"
+
+namespace fw {
+
+/// What lies outside the game's window. Tests and the driver have none.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual std::string Clipboard() = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+    virtual bool OpenInBrowser(const std::string& address) = 0;
+};
+
+struct PlatformSettings {
+    std::filesystem::path filesFolder;   // empty: a temporary folder that ends with the run
+    std::vector<std::string> arguments;  // the command line, without the program
+    std::string packageId = "org.freewheel.game";
+    bool isTv = false;
+    Desktop* desktop = nullptr;  // outlives the run
+};
+
+/// The device that the game runs on.
+class Platform {
+public:
+    /// Makes the files folder, and throws when it cannot be written to.
+    explicit Platform(PlatformSettings settings = {});
+
+    /// Holds everything that the game keeps between runs.
+    const std::filesystem::path& FilesFolder() const { return settings.filesFolder; }
+    const std::string& PackageId() const { return settings.packageId; }
+    const std::vector<std::string>& Arguments() const { return settings.arguments; }
+    bool HasArgument(std::string_view argument) const;
+    bool IsTv() const { return settings.isTv; }
+
+    /// Random, made once and kept in the files folder.
+    const std::string& DeviceId();
+    std::string DeviceModel() const;
+    std::string OperatingSystem() const;
+
+    /// A short notice above everything else. Whoever listens to `onToast` draws it.
+    void ShowToast(const std::string& text);
+    Event<const std::string&> onToast;
+
+    std::string Clipboard() const;
+    void SetClipboard(const std::string& text);
+
+    /// Hands an http or https address to the browser, never through a shell. Refuses any other with a warning.
+    bool OpenAddress(const std::string& address);
+    /// The addresses accepted so far. Without a desktop they go nowhere else.
+    const std::vector<std::string>& OpenedAddresses() const { return openedAddresses; }
+
+private:
+    PlatformSettings settings;
+    std::optional<TempFolder> temporaryFolder;
+    std::string deviceId;
+    std::string clipboard;
+    std::vector<std::string> openedAddresses;
+};
+
+/// The running game's platform.
+Platform& GetPlatform();
+
+}  // namespace fw
