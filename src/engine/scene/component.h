@@ -83,6 +83,9 @@ protected:
     virtual void OnParentChanged() {}
     /// A child was added, removed or moved among its siblings. Only in the scene, after OnCreate.
     virtual void OnChildrenChanged() {}
+    /// The node's world pose is changing for the first time since it was last read, after Node::ReportMoves. Only
+    /// take note: reading or setting a pose in here is too early.
+    virtual void OnMoved() {}
 
     /// The window was minimised or restored. Reaches created components of active nodes.
     virtual void OnAppPause(bool /*paused*/) {}

@@ -106,6 +106,8 @@ public:
     const Mat4& WorldMatrix() const { return World().matrix; }
     /// Differs from its last reading whenever the node or an ancestor has moved since.
     uint32_t PoseVersion() const { return World().version; }
+    /// From now on the node's components get OnMoved, which spares them polling PoseVersion.
+    void ReportMoves() { reportsMoves = true; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 angles) { SetRotation(Euler(angles)); }
@@ -165,6 +167,7 @@ private:
     Vec3 localScale{1};
     mutable WorldPose world;
     mutable bool worldIsStale = true;
+    bool reportsMoves = false;
 
     bool active = true;
     bool activeInScene = false;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace fw {
+
+/// A sprung wheel that feels for the ground with one ray. It belongs to the nearest RigidBody at or above its node.
+/// The node is the top of the travel, where a rigid stop holds the wheel; it hangs from there along the body's down
+/// axis. Its forces act level with the centre of mass, so driving and cornering never tip the body over.
+class WheelCollider : public Component {
+public:
+    float radius = 0.5f;              // m
+    float suspensionDistance = 0.2f;  // m
+    float spring = 150'000;           // N/m
+    float damper = 12'000;            // N·s/m
+    float forwardGrip = 3;            // the greatest driving or braking force, in multiples of the load
+    float sideGrip = 0.5f;            // likewise across the wheel
+
+    float steerAngle = 0;   // degrees about the body's up axis; 0 rolls along its +z and 90 along its +x
+    float motorTorque = 0;  // N·m; it stays until it is set again
+    float brakeTorque = 0;  // N·m; likewise
+
+    /// As of the last step.
+    bool IsGrounded() const { return grounded; }
+    /// The centre of the wheel.
+    Vec3 WorldPosition() const;
+
+private:
+    friend class WheelSolver;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float extension = 0;  // m below the node
+    bool grounded = false;
+};
+
+}  // namespace fw
