@@ -106,7 +106,7 @@ private:
     Lifeline life;
 };
 
-/// Tells a running ReferenceAudit (scene/reference_audit.h) of a required reference.
+/// Tells a running audit (scene/reference_audit.h) of a required reference.
 void NoteRequiredReference(const Lifeline& reference, const char* signature);
 
 /// A component's field that its builder must set. A test builds every template and names those left empty.

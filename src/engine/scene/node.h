@@ -52,6 +52,7 @@ public:
     /// The names from the top level down, joined by "/".
     std::string Path() const;
 
+    /// The child takes this node's layer.
     Node& AddChild(std::string childName, Vec3 position = {}, Quat rotation = {});
     int ChildCount() const { return int(children.size()); }
     /// Throws for an index out of range.
@@ -142,7 +143,7 @@ private:
     void RefreshWorld() const;
     void MarkMoved();
 
-    static void AnnounceConstruction(const std::type_info& type, const Node& node);
+    void AnnounceConstruction(size_t size) const;
     void AdoptComponent(std::unique_ptr<Component> component, uint8_t hooks);
     void DestroyComponentNow(Component& component);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -179,7 +180,7 @@ private:
 
 template <class T, class... Args>
 T& Node::Add(Args&&... args) {
-    AnnounceConstruction(typeid(T), *this);
+    AnnounceConstruction(sizeof(T));
     T* component = new T(std::forward<Args>(args)...);
     AdoptComponent(std::unique_ptr<Component>(component), Component::HooksOf<T>());
     return *component;
