@@ -11,7 +11,8 @@ namespace fw {
 /// A small generator whose stream depends on nothing but its seed. Copying it copies its place in the stream.
 class Random {
 public:
-    explicit Random(uint64_t seed = 1) : state(seed) {}
+    Random() = default;
+    explicit Random(uint64_t seed) : state(seed) {}
 
     uint64_t Next();
     /// From `low` up to but not including `high`; `low` when the range is empty.
@@ -32,7 +33,7 @@ public:
     }
 
 private:
-    uint64_t state;
+    uint64_t state = 1;
 };
 
 /// The stream that game logic draws from. Drawing and effects keep their own, so that they cannot change a run.
