@@ -22,7 +22,9 @@ void EngineTest::Tick(int count) {
     for (int i = 0; i < count; ++i) runtime->Tick();
 }
 
-void EngineTest::RunFor(float seconds) { Tick(RoundToInt(seconds * kTicksPerSecond)); }
+void EngineTest::RunFor(float seconds) {
+    Tick(RoundToInt(seconds * kTicksPerSecond));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float timeoutSeconds) {
     for (int left = RoundToInt(timeoutSeconds * kTicksPerSecond); !condition(); --left) {

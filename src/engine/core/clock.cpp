@@ -22,6 +22,8 @@ void Clock::Advance(TimeSpan span) {
     if (virtualNow) virtualNow = *virtualNow + span;
 }
 
-Clock& WallClock() { return *wallClock; }
+Clock& WallClock() {
+    return *wallClock;
+}
 
 }  // namespace fw

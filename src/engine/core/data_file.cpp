@@ -21,7 +21,9 @@ Vector ReadVector(const DataValue& value) {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 std::filesystem::path DataFolder() {
     const std::filesystem::path beside = ProgramFolder() / "data";
@@ -53,7 +55,9 @@ DataValue DataValue::Child(const Json& child, std::string childPath) const {
     return {std::shared_ptr<const Json>(value, &child), file, std::move(childPath)};
 }
 
-bool DataValue::Has(std::string_view key) const { return FindMember(*value, key) != nullptr; }
+bool DataValue::Has(std::string_view key) const {
+    return FindMember(*value, key) != nullptr;
+}
 
 DataValue DataValue::operator[](std::string_view key) const {
     if (!value->is_object()) Fail("expected an object");

@@ -13,7 +13,7 @@ namespace fw {
 namespace {
 
 constexpr int64_t kTicks = TimeSpan::kTicksPerSecond;
-constexpr int64_t kUnixEpochSeconds = 62'135'596'800;         // from the year 1 to 1970
+constexpr int64_t kUnixEpochSeconds = 62'135'596'800;        // from the year 1 to 1970
 constexpr int64_t kMaxTicks = 315'537'897'600 * kTicks - 1;  // the end of the year 9999
 
 int64_t LocalOffsetSeconds(int64_t unixSeconds) {
@@ -22,7 +22,9 @@ int64_t LocalOffsetSeconds(int64_t unixSeconds) {
     return localtime_r(&time, &local) ? local.tm_gmtoff : 0;
 }
 
-date::year_month_day DayOf(const CalendarTime& time) { return date::year{time.year} / time.month / time.day; }
+date::year_month_day DayOf(const CalendarTime& time) {
+    return date::year{time.year} / time.month / time.day;
+}
 
 /// Reads a date's fields from left to right, and remembers whether any was malformed.
 struct Scanner {
@@ -70,9 +72,15 @@ TimeSpan TimeSpan::Seconds(double seconds) {
     return {std::llround(Clamp<double>(seconds * kTicks, -double(kMaxTicks), double(kMaxTicks)))};
 }
 
-DateTime DateTime::Max() { return {kMaxTicks, DateKind::Unspecified}; }
-DateTime DateTime::UtcNow() { return WallClock().UtcNow(); }
-DateTime DateTime::Now() { return UtcNow().ToLocal(); }
+DateTime DateTime::Max() {
+    return {kMaxTicks, DateKind::Unspecified};
+}
+DateTime DateTime::UtcNow() {
+    return WallClock().UtcNow();
+}
+DateTime DateTime::Now() {
+    return UtcNow().ToLocal();
+}
 
 DateTime DateTime::FromUtc(const CalendarTime& time) {
     const int64_t days = date::sys_days(DayOf(time)).time_since_epoch().count();
@@ -108,7 +116,9 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
     return DateTime{instant.ticks, offset ? DateKind::Utc : DateKind::Unspecified};
 }
 
-int64_t DateTime::UnixSeconds() const { return ticks / kTicks - kUnixEpochSeconds; }
+int64_t DateTime::UnixSeconds() const {
+    return ticks / kTicks - kUnixEpochSeconds;
+}
 
 CalendarTime DateTime::Calendar() const {
     int64_t seconds = UnixSeconds();
@@ -130,10 +140,12 @@ CalendarTime DateTime::Calendar() const {
 std::string DateTime::ToIso8601() const {
     const CalendarTime time = ToUtc().Calendar();
     const int64_t fraction = ticks % kTicks;
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}Z", time.year, time.month, time.day, time.hour, time.minute,
-                       time.second, fraction == 0 ? "" : fmt::format(".{:07}", fraction));
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}Z", time.year, time.month, time.day, time.hour,
+                       time.minute, time.second, fraction == 0 ? "" : fmt::format(".{:07}", fraction));
 }
 
-DateTime DateTime::operator+(TimeSpan span) const { return {ticks + Clamp(span.ticks, -ticks, kMaxTicks - ticks), kind}; }
+DateTime DateTime::operator+(TimeSpan span) const {
+    return {ticks + Clamp(span.ticks, -ticks, kMaxTicks - ticks), kind};
+}
 
 }  // namespace fw

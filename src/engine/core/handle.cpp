@@ -9,7 +9,9 @@ void Lifeline::Release() {
     if (--cell->holders == 0) delete cell;
 }
 
-Tracked::Tracked() { life.cell = new Lifeline::Cell; }
+Tracked::Tracked() {
+    life.cell = new Lifeline::Cell;
+}
 
 void ThrowEmptyHandle(const char* signature) {
     const std::string text = signature;

@@ -18,7 +18,9 @@ std::optional<Json> ParseJson(std::string_view text) {
     return value;
 }
 
-std::string DumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string DumpJson(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string TextForm(const Json& value) {
     if (value.is_null()) return {};

@@ -38,7 +38,9 @@ void Log(LogLevel level, std::string_view message) {
         to.captures.back()->lines.push_back({level, std::string(message)});
 }
 
-void SetLogLevel(LogLevel lowest) { GetDestinations().console.set_level(ConsoleLevel(lowest)); }
+void SetLogLevel(LogLevel lowest) {
+    GetDestinations().console.set_level(ConsoleLevel(lowest));
+}
 
 LogCapture::LogCapture() {
     const std::lock_guard lock(GetDestinations().mutex);
@@ -56,7 +58,8 @@ std::vector<LogCapture::Line> LogCapture::Lines() const {
 }
 
 int LogCapture::Count(std::string_view piece) const {
-    return int(std::ranges::count_if(Lines(), [&](const Line& line) { return line.message.find(piece) != piece.npos; }));
+    return int(
+        std::ranges::count_if(Lines(), [&](const Line& line) { return line.message.find(piece) != piece.npos; }));
 }
 
 }  // namespace fw

@@ -40,9 +40,13 @@ Quat Lerp(Quat from, Quat to, float t) {
     return glm::normalize(from * (1 - t) + to * (t * Sign(glm::dot(from, to))));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
@@ -53,11 +57,19 @@ float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
 }
 
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) { return StepTowards(current, target, maxStep); }
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) { return StepTowards(current, target, maxStep); }
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) {
+    return StepTowards(current, target, maxStep);
+}
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
+    return StepTowards(current, target, maxStep);
+}
 
-float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0.0f, length); }
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
+float Repeat(float value, float length) {
+    return Clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2 * length) - length);
+}
 
 bool Approximately(float a, float b) {
     return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
@@ -68,26 +80,42 @@ int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : int(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
-int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
-int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
+int RoundToInt(double value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+    return TruncateToInt(std::floor(value));
+}
+int CeilToInt(double value) {
+    return TruncateToInt(std::ceil(value));
+}
 
 float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360);
     return delta > 180 ? delta - 360 : delta;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxStep) {
     const float delta = DeltaAngle(current, target);
     return std::abs(delta) <= maxStep ? target : current + Sign(delta) * maxStep;
 }
 
-Vec2 Normalized(Vec2 v) { return NormalizedOrZero(v); }
-Vec3 Normalized(Vec3 v) { return NormalizedOrZero(v); }
-Vec2 ClampLength(Vec2 v, float maxLength) { return Shortened(v, maxLength); }
-Vec3 ClampLength(Vec3 v, float maxLength) { return Shortened(v, maxLength); }
+Vec2 Normalized(Vec2 v) {
+    return NormalizedOrZero(v);
+}
+Vec3 Normalized(Vec3 v) {
+    return NormalizedOrZero(v);
+}
+Vec2 ClampLength(Vec2 v, float maxLength) {
+    return Shortened(v, maxLength);
+}
+Vec3 ClampLength(Vec3 v, float maxLength) {
+    return Shortened(v, maxLength);
+}
 
 float Angle(Vec3 a, Vec3 b) {
     if (a == Vec3{} || b == Vec3{}) return 0;
@@ -100,7 +128,9 @@ float Angle(Quat a, Quat b) {
     return 2 * std::atan2(sine, std::abs(difference.w)) * kRadToDeg;
 }
 
-bool NearlyEqual(Vec3 a, Vec3 b) { return Distance(a, b) < kTinyLength; }
+bool NearlyEqual(Vec3 a, Vec3 b) {
+    return Distance(a, b) < kTinyLength;
+}
 
 Quat Euler(Vec3 angles) {
     const Vec3 radians = angles * kDegToRad;
@@ -111,7 +141,8 @@ Vec3 EulerAngles(Quat rotation) {
     constexpr double kStraightUp = 0.9999999;  // the sine of a pitch at which yaw and roll merge
     const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
     const double sinPitch = -m[2][1];
-    if (std::abs(sinPitch) > kStraightUp) return {sinPitch > 0 ? 90 : 270, WrapDegrees(std::atan2(-m[0][2], m[0][0])), 0};
+    if (std::abs(sinPitch) > kStraightUp)
+        return {sinPitch > 0 ? 90 : 270, WrapDegrees(std::atan2(-m[0][2], m[0][0])), 0};
     return {WrapDegrees(std::asin(sinPitch)), WrapDegrees(std::atan2(m[2][0], m[2][2])),
             WrapDegrees(std::atan2(m[0][1], m[1][1]))};
 }
@@ -148,7 +179,9 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     return {Vec4(basis[0] * scale.x, 0), Vec4(basis[1] * scale.y, 0), Vec4(basis[2] * scale.z, 0), Vec4(position, 1)};
 }
 
-bool Bounds::Contains(Vec3 point) const { return glm::clamp(point, min, max) == point && !IsEmpty(); }
+bool Bounds::Contains(Vec3 point) const {
+    return glm::clamp(point, min, max) == point && !IsEmpty();
+}
 
 void Bounds::Include(Vec3 point) {
     min = glm::min(min, point);

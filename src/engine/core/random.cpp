@@ -27,7 +27,9 @@ float Random::Real(float low, float high) {
     return low + (high - low) * (float(Next() >> 40) / kLargest);
 }
 
-bool Random::Chance(float probability) { return probability >= 1 || Real() < probability; }
+bool Random::Chance(float probability) {
+    return probability >= 1 || Real() < probability;
+}
 
 Vec3 Random::InsideUnitSphere() {
     for (;;) {
@@ -48,6 +50,8 @@ std::string Random::Guid() {
     return text;
 }
 
-Random& GameRandom() { return *gameRandom; }
+Random& GameRandom() {
+    return *gameRandom;
+}
 
 }  // namespace fw

@@ -12,8 +12,12 @@ std::vector<RunState*>& AllStates() {
 
 }  // namespace
 
-RunState::RunState() { AllStates().push_back(this); }
-RunState::~RunState() { std::erase(AllStates(), this); }
+RunState::RunState() {
+    AllStates().push_back(this);
+}
+RunState::~RunState() {
+    std::erase(AllStates(), this);
+}
 
 void RunState::ResetAll() {
     for (RunState* state : std::vector(AllStates())) state->ResetForNextRun();

@@ -65,12 +65,22 @@ std::string FormatFixed(double value, int decimals) {
     return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
 }
 
-std::string FormatReal(float value) { return fmt::format("{:.7G}", value); }
-std::string FormatReal(double value) { return fmt::format("{:.15G}", value); }
-std::string FormatBool(bool value) { return value ? "True" : "False"; }
+std::string FormatReal(float value) {
+    return fmt::format("{:.7G}", value);
+}
+std::string FormatReal(double value) {
+    return fmt::format("{:.15G}", value);
+}
+std::string FormatBool(bool value) {
+    return value ? "True" : "False";
+}
 
-std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseWhole<int64_t>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
+std::optional<int64_t> ParseInt64(std::string_view text) {
+    return ParseWhole<int64_t>(text);
+}
 
 std::optional<double> ParseReal(std::string_view text) {
     const std::optional<double> value = ParseWhole<double>(text);
@@ -83,10 +93,18 @@ std::optional<bool> ParseBool(std::string_view text) {
     return word == "true";
 }
 
-std::string ToUpper(std::string_view text) { return MapLetters(text, towupper_l); }
-std::string ToLower(std::string_view text) { return MapLetters(text, towlower_l); }
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return a == b || ToLower(a) == ToLower(b); }
-bool LessIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) < ToLower(b); }
+std::string ToUpper(std::string_view text) {
+    return MapLetters(text, towupper_l);
+}
+std::string ToLower(std::string_view text) {
+    return MapLetters(text, towlower_l);
+}
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a == b || ToLower(a) == ToLower(b);
+}
+bool LessIgnoreCase(std::string_view a, std::string_view b) {
+    return ToLower(a) < ToLower(b);
+}
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";

@@ -16,7 +16,9 @@ void Component::SetEnabled(bool enabled) {
     if (creationIndex != 0) Synchronize();
 }
 
-void Component::DestroyComponent(float delay) { GetScene().doomed.push_back({nullptr, this, Time::Now() + delay}); }
+void Component::DestroyComponent(float delay) {
+    GetScene().doomed.push_back({nullptr, this, Time::Now() + delay});
+}
 
 void Component::EnsureStarted() {
     if (!std::exchange(startHookRan, true)) CallGuarded(&Component::OnStart);
@@ -31,9 +33,15 @@ void Component::Every(std::string_view name, float firstDelay, float period, std
     Service<Scheduler>().timers.Add(*this, name, {Time::Now() + firstDelay, period, std::move(callback)});
 }
 
-bool Component::HasTimer(std::string_view name) const { return Service<Scheduler>().timers.Has(*this, name); }
-void Component::CancelTimer(std::string_view name) { Service<Scheduler>().timers.Cancel(*this, name); }
-void Component::CancelAllTimers() { Service<Scheduler>().timers.CancelAll(*this); }
+bool Component::HasTimer(std::string_view name) const {
+    return Service<Scheduler>().timers.Has(*this, name);
+}
+void Component::CancelTimer(std::string_view name) {
+    Service<Scheduler>().timers.Cancel(*this, name);
+}
+void Component::CancelAllTimers() {
+    Service<Scheduler>().timers.CancelAll(*this);
+}
 
 void Component::StartRoutine(Routine routine, std::string_view name) {
     if (!ownNode->IsActiveInScene()) {
@@ -43,16 +51,24 @@ void Component::StartRoutine(Routine routine, std::string_view name) {
     Scheduler::Advance(Service<Scheduler>().routines.Add(*this, name, std::move(routine)));
 }
 
-void Component::StopRoutine(std::string_view name) { Service<Scheduler>().routines.Cancel(*this, name); }
-void Component::StopAllRoutines() { Service<Scheduler>().routines.CancelAll(*this); }
+void Component::StopRoutine(std::string_view name) {
+    Service<Scheduler>().routines.Cancel(*this, name);
+}
+void Component::StopAllRoutines() {
+    Service<Scheduler>().routines.CancelAll(*this);
+}
 
 void Component::StartTween(std::string_view name, Tween tween) {
     StopTween(name);
     Service<Scheduler>().tweens.Add(*this, name, {std::move(tween)});
 }
 
-bool Component::HasTween(std::string_view name) const { return Service<Scheduler>().tweens.Has(*this, name); }
-void Component::StopTween(std::string_view name) { Service<Scheduler>().tweens.Cancel(*this, name); }
+bool Component::HasTween(std::string_view name) const {
+    return Service<Scheduler>().tweens.Has(*this, name);
+}
+void Component::StopTween(std::string_view name) {
+    Service<Scheduler>().tweens.Cancel(*this, name);
+}
 
 void Component::Synchronize() {
     if (beingDestroyed) return;

@@ -21,15 +21,33 @@ RunLocal<TimeState> state;
 
 }  // namespace
 
-float Time::Delta() { return state->inPhysicsStep ? kTickSeconds : state->delta; }
-double Time::Now() { return state->scaledTicks / kTicksPerSecond; }
-double Time::UnscaledNow() { return double(state->frame) / kTicksPerSecond; }
-float Time::SinceSceneLoad() { return float((state->scaledTicks - state->sceneLoadTicks) / kTicksPerSecond); }
-int64_t Time::Frame() { return state->frame; }
-float Time::Scale() { return state->scale; }
-void Time::SetScale(float scale) { state->scale = std::max(0.0f, scale); }
-void Time::SetInPhysicsStep(bool inStep) { state->inPhysicsStep = inStep; }
-void Time::MarkSceneLoad() { state->sceneLoadTicks = state->scaledTicks; }
+float Time::Delta() {
+    return state->inPhysicsStep ? kTickSeconds : state->delta;
+}
+double Time::Now() {
+    return state->scaledTicks / kTicksPerSecond;
+}
+double Time::UnscaledNow() {
+    return double(state->frame) / kTicksPerSecond;
+}
+float Time::SinceSceneLoad() {
+    return float((state->scaledTicks - state->sceneLoadTicks) / kTicksPerSecond);
+}
+int64_t Time::Frame() {
+    return state->frame;
+}
+float Time::Scale() {
+    return state->scale;
+}
+void Time::SetScale(float scale) {
+    state->scale = std::max(0.0f, scale);
+}
+void Time::SetInPhysicsStep(bool inStep) {
+    state->inPhysicsStep = inStep;
+}
+void Time::MarkSceneLoad() {
+    state->sceneLoadTicks = state->scaledTicks;
+}
 
 int Time::BeginTick() {
     ++state->frame;

@@ -51,7 +51,9 @@ void Node::PropagateActivity(std::vector<Handle<Component>>& affected) {
     for (const auto& child : children) child->PropagateActivity(affected);
 }
 
-void Node::Destroy(float delay) { GetScene().doomed.push_back({this, nullptr, Time::Now() + delay}); }
+void Node::Destroy(float delay) {
+    GetScene().doomed.push_back({this, nullptr, Time::Now() + delay});
+}
 
 void Node::DestroyNow() {
     if (beingDestroyed) return;
@@ -98,7 +100,9 @@ void Node::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(Path() + " has no " + TypeName(type));
 }
 
-Node* Node::Parent() const { return parent && !parent->isSceneRoot ? parent : nullptr; }
+Node* Node::Parent() const {
+    return parent && !parent->isSceneRoot ? parent : nullptr;
+}
 
 void Node::SetParent(Node* newParent, Keep keep) {
     if (beingDestroyed) return;
@@ -131,7 +135,9 @@ bool Node::IsBelow(const Node& ancestor) const {
     return false;
 }
 
-std::string Node::Path() const { return Parent() ? Parent()->Path() + '/' + name : name; }
+std::string Node::Path() const {
+    return Parent() ? Parent()->Path() + '/' + name : name;
+}
 
 Node& Node::AddChild(std::string childName, Vec3 position, Quat rotation) {
     Node& child = AdoptChild(std::make_unique<Node>(std::move(childName)));
@@ -149,7 +155,9 @@ Node& Node::AdoptChild(std::unique_ptr<Node> child) {
     return *children.emplace_back(std::move(child));
 }
 
-std::unique_ptr<Node> Node::LeaveParent() { return Extract(std::exchange(parent, nullptr)->children, this); }
+std::unique_ptr<Node> Node::LeaveParent() {
+    return Extract(std::exchange(parent, nullptr)->children, this);
+}
 
 void Node::NotifyParentChanged() {
     if (!inScene) return;
@@ -188,7 +196,9 @@ Node* Node::FindDescendant(std::string_view wantedName, Inactive inactive) {
     return nullptr;
 }
 
-int Node::SiblingIndex() const { return parent ? int(Locate(parent->children, this) - parent->children.begin()) : 0; }
+int Node::SiblingIndex() const {
+    return parent ? int(Locate(parent->children, this) - parent->children.begin()) : 0;
+}
 
 void Node::SetSiblingIndex(int index) {
     if (!parent) return;

@@ -20,9 +20,13 @@ void Node::SetLocalScale(Vec3 scale) {
     MarkMoved();
 }
 
-void Node::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? parent->ToLocal(position) : position); }
+void Node::SetPosition(Vec3 position) {
+    SetLocalPosition(Parent() ? parent->ToLocal(position) : position);
+}
 
-void Node::SetRotation(Quat rotation) { SetLocalRotation(Parent() ? Inverse(parent->Rotation()) * rotation : rotation); }
+void Node::SetRotation(Quat rotation) {
+    SetLocalRotation(Parent() ? Inverse(parent->Rotation()) * rotation : rotation);
+}
 
 Vec3 Node::ToLocal(Vec3 worldPoint) const {
     const glm::mat3 basis(WorldMatrix());

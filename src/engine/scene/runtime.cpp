@@ -61,7 +61,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists() {
+    return current != nullptr;
+}
 
 void Runtime::Tick() {
     Scene& scene = *Find<Scene>();

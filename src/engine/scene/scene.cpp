@@ -16,7 +16,9 @@ Scene::Scene() : root(std::make_unique<Node>("")) {
 
 Scene::~Scene() = default;
 
-Node& Scene::AddNode(std::string nodeName) { return root->AddChild(std::move(nodeName)); }
+Node& Scene::AddNode(std::string nodeName) {
+    return root->AddChild(std::move(nodeName));
+}
 
 Node& Scene::Attach(std::unique_ptr<Node> tree, Node* parent) {
     if (!parent) parent = root.get();
@@ -42,7 +44,9 @@ void Scene::NotifyQuit() {
         if (component->creationIndex != 0 && !component->beingDestroyed) component->CallGuarded(&Component::OnAppQuit);
 }
 
-void Scene::Register(std::string sceneName, Builder builder) { builders[std::move(sceneName)] = std::move(builder); }
+void Scene::Register(std::string sceneName, Builder builder) {
+    builders[std::move(sceneName)] = std::move(builder);
+}
 
 std::vector<std::string> Scene::RegisteredNames() const {
     std::vector<std::string> names;
@@ -56,7 +60,9 @@ std::unique_ptr<Node> Scene::Build(std::string_view sceneName) const {
     return tree;
 }
 
-void Scene::Load(std::string sceneName) { LoadAsync(std::move(sceneName))->progress = SceneLoad::kReadyProgress; }
+void Scene::Load(std::string sceneName) {
+    LoadAsync(std::move(sceneName))->progress = SceneLoad::kReadyProgress;
+}
 
 std::shared_ptr<SceneLoad> Scene::LoadAsync(std::string sceneName) {
     if (!IsRegistered(sceneName)) throw std::invalid_argument("there is no scene named \"" + sceneName + '"');
@@ -138,6 +144,8 @@ void Scene::Clear() {
     builders.clear();
 }
 
-Scene& GetScene() { return Service<Scene>(); }
+Scene& GetScene() {
+    return Service<Scene>();
+}
 
 }  // namespace fw

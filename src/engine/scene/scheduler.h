@@ -8,7 +8,9 @@
 namespace fw {
 
 /// Delays are written as floats, so 0.1 s must count as exactly six ticks.
-inline bool IsDue(double due, double now) { return now + 1e-4 >= due; }
+inline bool IsDue(double due, double now) {
+    return now + 1e-4 >= due;
+}
 
 /// Work that components have left for later ticks, each piece under its owner and a name.
 /// Cancelling only marks a piece, so it is safe from inside that piece's own callback.

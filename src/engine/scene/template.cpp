@@ -27,7 +27,9 @@ std::unique_ptr<Node> TemplateSource::Build() const {
     return tree;
 }
 
-void ThrowEmptyTemplate() { throw std::logic_error("used an empty template"); }
+void ThrowEmptyTemplate() {
+    throw std::logic_error("used an empty template");
+}
 
 void TemplateLibrary::Register(const std::string& name, Builder builder) {
     sources[name] = std::make_shared<TemplateSource>(name, std::move(builder));
@@ -39,6 +41,8 @@ std::vector<std::string> TemplateLibrary::Names() const {
     return names;
 }
 
-TemplateLibrary& Templates() { return Service<TemplateLibrary>(); }
+TemplateLibrary& Templates() {
+    return Service<TemplateLibrary>();
+}
 
 }  // namespace fw

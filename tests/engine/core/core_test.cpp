@@ -16,7 +16,9 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Angles, ShortestDifferenceWraps) {
-    const struct { float from, to, expected; } cases[] = {{170, -170, 20}, {-170, 170, -20}, {0, 180, 180}, {180, 0, 180}};
+    const struct {
+        float from, to, expected;
+    } cases[] = {{170, -170, 20}, {-170, 170, -20}, {0, 180, 180}, {180, 0, 180}};
     for (auto [from, to, expected] : cases) EXPECT_FLOAT_EQ(DeltaAngle(from, to), expected) << from << " to " << to;
 }
 
@@ -29,12 +31,15 @@ TEST(Angles, TurnsFollowTheWorldsConventions) {
 }
 
 TEST(Angles, EulerAnglesReadBack) {
-    const struct { Vec3 written, read; } cases[] = {
-        {{10, 20, 30}, {10, 20, 30}},     {{-10, -20, -30}, {350, 340, 330}}, {{0, 75, 200}, {0, 75, 200}},
+    const struct {
+        Vec3 written, read;
+    } cases[] = {
+        {{10, 20, 30}, {10, 20, 30}},  {{-10, -20, -30}, {350, 340, 330}}, {{0, 75, 200}, {0, 75, 200}},
         {{120, 0, 0}, {60, 180, 180}}, {{90, 50, 20}, {90, 30, 0}},        {{-90, 50, 20}, {270, 70, 0}},
     };
     for (auto [written, read] : cases)
-        EXPECT_LT(Distance(EulerAngles(Euler(written)), read), 1e-2f) << written.x << ' ' << written.y << ' ' << written.z;
+        EXPECT_LT(Distance(EulerAngles(Euler(written)), read), 1e-2f)
+            << written.x << ' ' << written.y << ' ' << written.z;
 }
 
 TEST(Random, RangesKeepTheirEnds) {
@@ -103,7 +108,8 @@ TEST(Json, KeepsOrderAndRefusesNonsense) {
 }
 
 TEST(DataValue, MistakesNameFileKeyAndReason) {
-    const DataValue bike = DataValue::Parse(R"({"bikes": [{"price": 1.5, "paint": "#F80"}]})", "b.json").Elements("bikes")[0];
+    const DataValue bike =
+        DataValue::Parse(R"({"bikes": [{"price": 1.5, "paint": "#F80"}]})", "b.json").Elements("bikes")[0];
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { bike.Get<int>("price"); }, "b.json: bikes[0].price: expected a whole number"},
         {[&] { bike.Get<int>("rank"); }, "b.json: bikes[0].rank: is missing"},
