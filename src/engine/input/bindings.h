@@ -14,6 +14,9 @@ inline constexpr std::string_view kUiHorizontal = "UIHorizontal";
 inline constexpr std::string_view kUiVertical = "UIVertical";
 inline constexpr std::string_view kUiSubmit = "UISubmit";
 inline constexpr std::string_view kUiCancel = "UICancel";
+/// The shoulder buttons.
+inline constexpr std::string_view kUiPageLeft = "UIPageLeft";
+inline constexpr std::string_view kUiPageRight = "UIPageRight";
 
 /// One control that drives an action.
 struct Binding {

@@ -15,6 +15,7 @@ public:
     bool IsHeld(Button button) const { return Test(now, button); }
     bool WentDown(Button button) const { return Test(now, button) && !Test(before, button); }
     bool WentUp(Button button) const { return !Test(now, button) && Test(before, button); }
+    bool IsAnyHeld() const { return now.any(); }
 
     void BeginTick() { before = now; }
     /// Refuses a second change within one tick, which would hide the first.

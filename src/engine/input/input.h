@@ -68,6 +68,7 @@ private:
     std::array<InputPlayer, kPlayerCount> players;
     std::vector<Gamepad> gamepads;
     Keyboard keyboard;
+    bool keysBelongToTyping = false;
     std::vector<Keystroke> keystrokes;
     MouseButtons mouseButtons;
     Vec2 mousePosition;

@@ -59,7 +59,9 @@ private:
     struct Request;
 
     const Host* FindHost(const std::string& hostName) const;
+    void Send(Request& request, const std::string& address);
     std::optional<HttpResponse> Poll(Request& request);
+    std::optional<HttpResponse> PollSocket(Request& request);
 
     std::map<std::string, Host> hosts;
     std::vector<Request> requests;
