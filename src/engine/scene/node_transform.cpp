@@ -66,6 +66,8 @@ void Node::RefreshWorld() const {
 // Below a stale node everything is stale, so the walk can stop there.
 void Node::MarkMoved() {
     if (std::exchange(worldIsStale, true)) return;
+    if (reportsMoves)
+        for (const auto& component : components) component->OnMoved();
     for (const auto& child : children) child->MarkMoved();
 }
 

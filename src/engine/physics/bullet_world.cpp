@@ -1,0 +1,151 @@
+#include "engine/physics/bullet_world.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/node.h"
+
+namespace fw {
+namespace {
+
+constexpr int kPooledContacts = 512;
+/// A contact with a mesh whose normal is closer than this cosine to the face's counts as lying on the face.
+constexpr float kOnFaceCosine = 0.7f;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+    return info;
+}
+
+int RolesTouchedBy(Role role) {
+    switch (role) {
+        case Role::Dynamic: return int(Role::Dynamic) | int(Role::Static) | int(Role::Kinematic);
+        case Role::Static: return int(Role::Dynamic) | int(Role::Sensor);
+        case Role::Kinematic: return int(Role::Dynamic);
+        case Role::Sensor: return int(Role::Static);
+        case Role::Absent: break;
+    }
+    return 0;
+}
+
+bool IsTriangle(const btCollisionObjectWrapper& side) {
+    return side.getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE;
+}
+
+const PhysicsMaterial& MaterialOf(const btCollisionObjectWrapper& side) {
+    const btCollisionShape* shape =
+        IsTriangle(side) ? side.getCollisionObject()->getCollisionShape() : side.getCollisionShape();
+    return static_cast<const Collider*>(shape->getUserPointer())->Material();
+}
+
+/// Gives a contact with a triangle the face's normal, so that nothing snags on the edges within a surface.
+void SmoothInnerEdge(btManifoldPoint& point, const btCollisionObjectWrapper& triangle, bool triangleIsB) {
+    const btCollisionObject& ground = *triangle.getCollisionObject();
+    btVector3 face;
+    static_cast<const btTriangleShape*>(triangle.getCollisionShape())->calcNormal(face);
+    face = ground.getWorldTransform().getBasis() * face;
+
+    const btVector3 outwards = triangleIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+    if (ground.getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+        if (face.y() < 0) face = -face;
+    } else {
+        if (face.dot(outwards) < 0) face = -face;
+        if (!(face.dot(outwards) > kOnFaceCosine)) return;
+    }
+
+    if (triangleIsB) {
+        point.m_normalWorldOnB = face;
+        point.m_positionWorldOnB = point.m_positionWorldOnA - face * point.m_distance1;
+        point.m_localPointB = ground.getWorldTransform().invXform(point.m_positionWorldOnB);
+    } else {
+        point.m_normalWorldOnB = -face;
+        point.m_positionWorldOnA = point.m_positionWorldOnB - face * point.m_distance1;
+        point.m_localPointA = ground.getWorldTransform().invXform(point.m_positionWorldOnA);
+    }
+}
+
+bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                    const btCollisionObjectWrapper* b, int, int) {
+    const PhysicsMaterial &first = MaterialOf(*a), &second = MaterialOf(*b);
+    point.m_combinedFriction = std::min(first.friction, second.friction);
+    point.m_combinedRestitution = (first.bounce + second.bounce) / 2;
+    if (IsTriangle(*a)) SmoothInnerEdge(point, *a, false);
+    if (IsTriangle(*b)) SmoothInnerEdge(point, *b, true);
+    return true;
+}
+
+int LayerOf(const btCollisionObject& object) {
+    return static_cast<const Node*>(object.getUserPointer())->layer;
+}
+
+}  // namespace
+
+BulletWorld::LayerDispatcher::LayerDispatcher(btCollisionConfiguration& configuration, const PhysicsWorld& settings)
+    : btCollisionDispatcher(&configuration), settings(settings) {
+    // One fixed distance at which contacts break, whatever the sizes of the shapes.
+    setDispatcherFlags(getDispatcherFlags() & ~CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+}
+
+bool BulletWorld::LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    return (settings.LayersCollidingWith(LayerOf(*a)) >> LayerOf(*b) & 1) && a->checkCollideWith(b) &&
+           b->checkCollideWith(a);
+}
+
+void BulletWorld::RepeatableBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // Pairs are added as objects move; only those that have come apart are left to deal with.
+    struct DropParted final : btOverlapCallback {
+        bool processOverlap(btBroadphasePair& pair) override {
+            return !Intersect(static_cast<btDbvtProxy*>(pair.m_pProxy0)->leaf->volume,
+                              static_cast<btDbvtProxy*>(pair.m_pProxy1)->leaf->volume);
+        }
+    } dropParted;
+    m_paircache->processAllOverlappingPairs(&dropParted, dispatcher);
+}
+
+BulletWorld::BulletWorld(const PhysicsWorld& settings)
+    : configuration(SmallPools()),
+      dispatcher(configuration, settings),
+      dynamics(&dispatcher, &broadphase, &solver, &configuration) {
+    gContactAddedCallback = OnContactAdded;
+    dynamics.setGravity({0, 0, 0});
+    dynamics.getSolverInfo().m_numIterations = 20;
+    dynamics.getSolverInfo().m_restitutionVelocityThreshold = 1;
+}
+
+void BulletWorld::AddStatic(btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(broadphase.createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
+                                                      int(Role::Static), RolesTouchedBy(Role::Static), &dispatcher));
+}
+
+void BulletWorld::RemoveStatic(btCollisionObject& object) {
+    broadphase.destroyProxy(object.getBroadphaseHandle(), &dispatcher);
+    object.setBroadphaseHandle(nullptr);
+}
+
+void BulletWorld::AddBody(btRigidBody& body, Role role) {
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (role == Role::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (role == Role::Sensor) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body.setCollisionFlags(flags);
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    dynamics.addRigidBody(&body, int(role), RolesTouchedBy(role));
+}
+
+void BulletWorld::ForgetContacts(btCollisionObject& object) {
+    if (btBroadphaseProxy* handle = object.getBroadphaseHandle())
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(handle, &dispatcher);
+}
+
+void BulletWorld::Step(float seconds) {
+    if (dynamics.getNumCollisionObjects() > 0) dynamics.stepSimulation(seconds, 0);
+}
+
+}  // namespace fw
