@@ -121,7 +121,7 @@ private:
     Vec2 sizeDelta{100};
 
     Vec2 appliedPosition;  // the node's local position as last written here
-    Vec2 appliedSize{100};
+    std::optional<Vec2> appliedSize;
     const Node* appliedParent = nullptr;  // only compared
     std::optional<Vec2> announcedSize;
     uint32_t resizeCount = 0;

@@ -19,7 +19,7 @@ public:
     /// Deselects and then selects, unless the node is selected already. Null clears. Any node can be selected.
     void Select(Node* node);
 
-    /// Until it is released, deactivated or destroyed, only this subtree gets events. Captures stack.
+    /// While the overlay is active, and until it is released, only its subtree gets events. Captures stack.
     void Capture(Node& overlay);
     void Release(Node& overlay);
     /// Whether the node lies outside a capturing overlay. Code that polls buttons itself should ask.
@@ -45,8 +45,9 @@ private:
 
     Node* Captor() const;
     void ReadPointers();
+    std::vector<Press>::iterator FindPress(int pointerId);
     void BeginPress(int pointerId, Vec2 position);
-    void MovePress(Press& press, Vec2 position);
+    void MovePress(int pointerId, Vec2 position);
     void EndPress(int pointerId, bool mayClick);
     void ReadWheel();
     void ReadNavigation();

@@ -54,6 +54,8 @@ public:
 
     /// The character of the icon of that name: "bike", "chevron-left".
     std::optional<char32_t> FindIcon(std::string_view name);
+    /// The icon's em square as a picture.
+    TexturePtr DrawIcon(char32_t icon, Color color, int pixels);
 
 private:
     struct State;

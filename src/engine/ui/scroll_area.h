@@ -13,8 +13,8 @@ class ScrollArea final : public Element, public DragHandler, public WheelHandler
 public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
-    Required<Box> content;
-    Handle<Box> viewport;  // the area's own box when empty
+    Required<Box> content;  // somewhere below the viewport
+    Handle<Box> viewport;   // the area's own box when empty
     bool horizontal = false;
     bool vertical = true;
     Movement movement = Movement::Elastic;
@@ -52,11 +52,13 @@ private:
     /// The move that would bring the content, shifted by `shift`, back within its ends.
     Vec2 Overshoot(Vec2 shift = {}) const;
     void Glide();
+    uint32_t Version() const { return content->Version() + Viewport().Version(); }
 
     std::optional<int> dragPointer;
     Vec2 dragStartPoint;
     Vec2 dragStartPosition;
     Vec2 lastPosition;
+    std::optional<uint32_t> restingVersion;  // of the content and the viewport, when last found at rest
 };
 
 }  // namespace fw::ui

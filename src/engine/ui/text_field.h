@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/input_event.h"
 #include "engine/ui/selectable.h"
 
 namespace fw::ui {
@@ -40,14 +41,18 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
-    void ReadKeyboard();
+    void PressKey(Key key);
+    void MoveCaret(size_t index);
     void Replace(size_t begin, size_t end, std::u32string_view insertion);
     void Show();
     void ShowCaret();
+    /// How much wider the text is than its box.
+    float Overhang() const;
 
     std::u32string characters;
     size_t caretIndex = 0;
     Handle<Graphic> caret;
+    float slide = 0;  // units by which the label is moved to the left
     double lastEditTime = 0;
     int64_t editingSince = 0;  // frame
     bool editing = false;
