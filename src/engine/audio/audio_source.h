@@ -8,14 +8,18 @@ namespace fw {
 /// Plays sounds from its node, on unscaled time. Its fields may change while it plays. Deactivating it silences it.
 class AudioSource : public Component {
 public:
+    static constexpr float kDefaultMinDistance = 8;
+    static constexpr float kDefaultMaxDistance = 90;
+
     Sound clip;  // a change counts from the next Play
     float volume = 1;
     float pitch = 1;
     bool loop = false;
     bool playOnEnable = false;
-    bool spatial = true;     // false: heard the same everywhere and untouched by the mixer, as music and UI are
-    float minDistance = 8;   // m; full volume within it
-    float maxDistance = 90;  // m; silent beyond it
+    /// Otherwise it is heard the same everywhere and untouched by the mixer, as music and UI are.
+    bool spatial = true;
+    float minDistance = kDefaultMinDistance;   // m; full volume within it
+    float maxDistance = kDefaultMaxDistance;  // m; silent beyond it
 
     /// Starts `clip` from its beginning. Does nothing unless the source is running.
     void Play();

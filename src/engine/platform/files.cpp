@@ -1,0 +1,48 @@
+#include "engine/platform/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace fw {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteThroughToDisk(const fs::path& file, std::string_view bytes) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "wb"), &std::fclose);
+    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+                         std::fflush(stream.get()) == 0 && fdatasync(fileno(stream.get())) == 0;
+    if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    if (!stream.read(bytes.data(), std::streamsize(size))) return std::nullopt;
+    return bytes;
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const fs::path draft = file.string() + ".tmp";
+    try {
+        WriteThroughToDisk(draft, bytes);
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+}  // namespace fw

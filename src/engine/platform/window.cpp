@@ -1,0 +1,132 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/input/device_reader.h"
+#include "engine/input/input.h"
+
+namespace fw {
+namespace {
+
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 240;
+
+[[noreturn]] void ThrowSdlError(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// SDL falls back to these without a word when it finds no display.
+bool ShowsNothing(std::string_view videoDriver) {
+    return videoDriver == "offscreen" || videoDriver == "dummy" || videoDriver == "evdev";
+}
+
+SDL_Window* OpenWindow(const WindowSettings& settings) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, flags);
+    if (!window) ThrowSdlError("cannot open a window");
+    SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+    return window;
+}
+
+}  // namespace
+
+Window::Library::Library() {
+    // The input layer makes a finger of the mouse itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open a window on");
+    }
+}
+
+Window::Library::~Library() {
+    SDL_Quit();
+}
+
+Window::Window(const WindowSettings& settings)
+    : window(OpenWindow(settings), &SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), &SDL_GL_DeleteContext),
+      fullscreen(settings.fullscreen) {
+    if (!context) ThrowSdlError("OpenGL ES 3 is not available");
+    devices = std::make_unique<DeviceReader>();
+}
+
+Window::~Window() = default;
+
+void Window::PumpEvents() {
+    ReportSize();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) Runtime::Current().RequestQuit();
+        devices->Read(event, {width, height});
+    }
+    minimised = SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    FollowWishes();
+}
+
+void Window::WaitForEvents() {
+    // A signal does not wake SDL up on every system.
+    constexpr int kLongestWaitMs = 100;
+    SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+void Window::ReportSize() {
+    Screen& screen = GetScreen();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    screen.Resize(width, height);
+
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        screen.dpi = dpi;
+}
+
+void Window::FollowWishes() {
+    const Screen& screen = GetScreen();
+    if (std::exchange(fullscreen, screen.fullscreen) != screen.fullscreen)
+        SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (std::exchange(verticalSync, screen.verticalSync) != screen.verticalSync)
+        SDL_GL_SetSwapInterval(screen.verticalSync ? 1 : 0);
+    if (bool(SDL_IsScreenSaverEnabled()) == screen.neverSleep)
+        screen.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+
+    const bool isTyping = GetInput().isTyping;
+    if (bool(SDL_IsTextInputActive()) != isTyping) isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+std::string Window::Clipboard() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::SetClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) LogWarning("Window: cannot set the clipboard: {}", SDL_GetError());
+}
+
+bool Window::OpenInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    LogWarning("Window: cannot open '{}': {}", address, SDL_GetError());
+    return false;
+}
+
+}  // namespace fw
