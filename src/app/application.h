@@ -32,7 +32,8 @@ public:
     explicit Application(ApplicationSettings settings);
     ~Application();
 
-    void Tick() { runtime->Tick(); }
+    /// In the background only the clock moves.
+    void Tick();
     /// The app goes to the background, or comes back.
     void SetInBackground(bool inBackground);
     /// Quits and starts again on the same files. The clock and the random streams go on.
@@ -43,7 +44,6 @@ public:
 private:
     void Start(RuntimeSettings runtimeSettings);
     void InstallDevices();
-    void InstallOnlineServices();
 
     ApplicationSettings settings;
     std::optional<TempFolder> temporaryFolder;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct Options {
 
 /// Adds the options that the game and the driver share.
 void AddGameOptions(CLI::App& commandLine, Options& options);
+
+/// Makes a mistake on the command line print one line.
+void UseShortFailureMessage(CLI::App& commandLine);
+
+/// Reads the command line of `freewheel`. Answers the exit status if the program is to end here, as after --help.
+std::optional<int> ReadGameCommandLine(int argc, const char* const* argv, Options& options);
 
 /// "freewheel" in the XDG data folder.
 std::filesystem::path DefaultDataDir();

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/platform/window.h"
+#include "engine/render/frame.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/runtime.h"
 
@@ -69,8 +70,7 @@ void RunMainLoop(Window& window, const LoopCallbacks& callbacks) {
         undrawnTicks += due;
         if (undrawnTicks >= TicksPerPicture()) {
             undrawnTicks = 0;
-            callbacks.draw();
-            window.Present();
+            window.ShowFrame();
         }
     }
 }

@@ -23,7 +23,6 @@ private:
 
 struct LoopCallbacks {
     std::function<void()> tick;
-    std::function<void()> draw;
     std::function<void(bool inBackground)> setInBackground;
 };
 

@@ -42,7 +42,6 @@ public:
 
     // Wishes, which the window follows if there is one.
     bool fullscreen = false;
-    bool verticalSync = true;
     bool neverSleep = false;   // keeps the screen saver away
     int targetFrameRate = 60;  // pictures a second at most; the ticks keep their own rate
 

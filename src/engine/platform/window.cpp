@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/input/device_reader.h"
 #include "engine/input/input.h"
+#include "engine/render/frame.h"
+#include "engine/render/graphics_settings.h"
 
 namespace fw {
 namespace {
@@ -86,8 +88,11 @@ void Window::WaitForEvents() {
     SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
 }
 
-void Window::Present() {
+FrameStats Window::ShowFrame() {
+    const Screen& screen = GetScreen();
+    const FrameStats stats = DrawFrame({float(screen.ViewportLeft()), 0, screen.Size().x, screen.Size().y});
     SDL_GL_SwapWindow(window.get());
+    return stats;
 }
 
 void Window::ReportSize() {
@@ -105,8 +110,8 @@ void Window::FollowWishes() {
     const Screen& screen = GetScreen();
     if (std::exchange(fullscreen, screen.fullscreen) != screen.fullscreen)
         SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (std::exchange(verticalSync, screen.verticalSync) != screen.verticalSync)
-        SDL_GL_SetSwapInterval(screen.verticalSync ? 1 : 0);
+    if (std::exchange(swapInterval, Graphics().vSyncCount) != Graphics().vSyncCount)
+        SDL_GL_SetSwapInterval(*swapInterval);
     if (bool(SDL_IsScreenSaverEnabled()) == screen.neverSleep)
         screen.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 

@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace fw {
 
 class DeviceReader;
+struct FrameStats;
 
 struct WindowSettings {
     std::string title;
@@ -32,8 +33,8 @@ public:
     /// Returns once there is something for PumpEvents.
     void WaitForEvents();
     bool IsMinimised() const { return minimised; }
-    /// Shows the frame that has been drawn.
-    void Present();
+    /// Draws the running game.
+    FrameStats ShowFrame();
 
     std::string Clipboard() override;
     void SetClipboard(const std::string& text) override;
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<DeviceReader> devices;
-    std::optional<bool> verticalSync;
+    std::optional<int> swapInterval;
     bool fullscreen;
     bool minimised = false;
 };

@@ -1,0 +1,65 @@
+#include "app/application.h"
+
+#include "content/content.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/rating_prompt.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+
+namespace fw {
+
+Application::Application(ApplicationSettings applicationSettings) : settings(std::move(applicationSettings)) {
+    Options& options = settings.options;
+    if (options.dataDir.empty()) options.dataDir = temporaryFolder.emplace().Path();
+    if (options.backendDatabase.empty()) options.backendDatabase = options.dataDir / "backend.sqlite";
+    Start({Random(settings.seed), settings.clock});
+}
+
+Application::~Application() = default;
+
+void Application::Tick() {
+    if (runtime->IsPaused())
+        WallClock().Advance(TimeSpan::Seconds(1.0 / kTicksPerSecond));
+    else
+        runtime->Tick();
+}
+
+void Application::SetInBackground(bool inBackground) {
+    if (inBackground) GetInput().Push(FocusLostEvent{});
+    GetAudio().SetSuspended(inBackground);
+    runtime->SetPaused(inBackground);
+}
+
+void Application::Restart() {
+    const RuntimeSettings continued{GameRandom(), WallClock()};
+    runtime.reset();
+    Start(continued);
+}
+
+void Application::Start(RuntimeSettings runtimeSettings) {
+    runtime.emplace(std::move(runtimeSettings));
+    InstallDevices();
+    content::RegisterContent();
+
+    if (settings.onAssembled) settings.onAssembled();
+    if (GetScene().IsRegistered(settings.firstScene)) GetScene().Load(settings.firstScene);
+}
+
+void Application::InstallDevices() {
+    const Options& options = settings.options;
+    runtime->Install(std::make_shared<Platform>(PlatformSettings{.filesFolder = options.dataDir,
+                                                                 .arguments = options.arguments,
+                                                                 .isTv = options.config == "tv",
+                                                                 .desktop = settings.desktop}));
+    runtime->Install(std::make_shared<RatingPrompt>());
+    runtime->Install(std::make_shared<Input>());
+    runtime->Install(std::make_shared<Audio>(settings.audio));
+    Service<Http>().localOnly = WallClock().IsVirtual();
+
+    GetScreen().Resize(options.width, options.height);
+    GetScreen().fullscreen = options.fullscreen;
+}
+
+}  // namespace fw

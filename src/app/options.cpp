@@ -1,0 +1,78 @@
+#include "app/options.h"
+
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
+
+namespace fw {
+namespace {
+
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+
+void ReadSize(const std::string& text, Options& options) {
+    const auto sides = Split(text, 'x');
+    const auto read = [&](size_t index) {
+        const int side = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
+        if (side < kSmallestSide || side > kLargestSide)
+            throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}, as in 1280x720",
+                                                             kSmallestSide, kLargestSide));
+        return side;
+    };
+    options.width = read(0);
+    options.height = read(1);
+}
+
+}  // namespace
+
+void AddGameOptions(CLI::App& commandLine, Options& options) {
+    commandLine.set_version_flag("--version", "Freewheel " FREEWHEEL_VERSION);
+    commandLine.add_option("--config", options.config, "The build configuration; desktop by default")
+        ->check(CLI::IsMember({"desktop", "touch", "tv", "debug"}));
+    commandLine.add_option("--data-dir", options.dataDir, "The folder for the game's files")->type_name("DIR");
+    commandLine
+        .add_option("--backend-db", options.backendDatabase,
+                    "The local backend's database; by default backend.sqlite in the files folder")
+        ->type_name("FILE");
+    commandLine.add_flag("--offline", options.offline, "Makes the backend unreachable");
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { ReadSize(text, options); }, "The window's size")
+        ->type_name("WxH");
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Fills the screen");
+}
+
+void UseShortFailureMessage(CLI::App& commandLine) {
+    commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return fmt::format("{}: {} (try --help)\n", app->get_name(), error.what());
+    });
+}
+
+std::optional<int> ReadGameCommandLine(int argc, const char* const* argv, Options& options) {
+    CLI::App commandLine("Freewheel, a stickman bicycle racing game", "freewheel");
+    UseShortFailureMessage(commandLine);
+    AddGameOptions(commandLine, options);
+    commandLine.add_option("word", options.arguments, "AutoPlay lets the debug configuration play by itself")
+        ->check(CLI::IsMember({"AutoPlay"}));
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path DefaultDataDir() {
+    const auto folderIn = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::filesystem::path(value ? value : "");
+    };
+    if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / "freewheel";
+    if (const auto home = folderIn("HOME"); home.is_absolute()) return home / ".local/share/freewheel";
+    throw std::runtime_error("there is no home folder; name a folder with --data-dir");
+}
+
+}  // namespace fw

@@ -1,0 +1,97 @@
+#include "drive/command_line.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "drive/script.h"
+#include "engine/core/json.h"
+
+namespace fw::drive {
+namespace {
+
+/// Prints the command's answers, and says whether it succeeded.
+using Command = std::function<bool(const DriveOptions&)>;
+
+/// Adds a command's own arguments, and gives what to run once they have been read.
+using CommandDefinition = Command (*)(CLI::App& arguments);
+
+Command DefineRun(CLI::App& arguments) {
+    auto* script = arguments.add_option("SCRIPT", "A file, or - for standard input")->required();
+    return [=](const DriveOptions& options) { return RunScriptCommand(options, script->as<std::string>()); };
+}
+
+constexpr struct {
+    const char* name;
+    const char* description;
+    CommandDefinition define;
+} kCommands[] = {
+    {"run", "Runs a script, and answers each of its lines with a line of JSON", DefineRun},
+};
+
+void AddDriveOptions(CLI::App& commandLine, DriveOptions& options) {
+    const auto readDate = [&options](const std::string& text) {
+        const auto date = DateTime::ParseIso8601(text);
+        if (!date) throw CLI::ValidationError("--now", "expected a date such as 2026-03-04T12:00:00Z");
+        options.now = *date;
+    };
+    const std::map<std::string, GraphicsPreset> presets = {
+        {"low", GraphicsPreset::Low}, {"medium", GraphicsPreset::Medium}, {"high", GraphicsPreset::High}};
+    const auto readQuality = [&options, presets](const std::string& name) { options.quality = presets.at(name); };
+
+    AddGameOptions(commandLine, options.game);
+    commandLine.add_option("--seed", options.seed, "Seeds the game's random source");
+    commandLine.add_option_function<std::string>("--now", readDate, "The date at the start")->type_name("ISO-DATE");
+    commandLine.add_option_function<std::string>("--quality", readQuality, "The graphics quality")
+        ->check(CLI::IsMember(presets));
+}
+
+int Fail(const std::string& error) {
+    std::cout << DumpJson({{"ok", false}, {"error", error}}) << std::endl;
+    return EXIT_FAILURE;
+}
+
+int Run(const Command& command, const DriveOptions& options) {
+    try {
+        if (!command(options)) return EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << "freewheel-drive: " << error.what() << '\n';
+        return Fail(error.what());
+    }
+    // Quitting runs hooks too, after the command's last answer.
+    return CaughtExceptions().empty() ? EXIT_SUCCESS : Fail("the frame loop caught: " + CaughtExceptions().front());
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv) {
+    CLI::App commandLine("Plays Freewheel without a window, for tests and measurements", "freewheel-drive");
+    UseShortFailureMessage(commandLine);
+    commandLine.require_subcommand(1)->fallthrough();
+    DriveOptions options;
+    AddDriveOptions(commandLine, options);
+
+    std::map<std::string, Command> commands;
+    for (const auto& [name, description, define] : kCommands)
+        commands[name] = define(*commandLine.add_subcommand(name, description));
+
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : Fail(error.what());
+    }
+    return Run(commands.at(commandLine.get_subcommands().front()->get_name()), options);
+}
+
+DriveOptions ParseDriveOptions(const std::string& text) {
+    CLI::App commandLine;
+    DriveOptions options;
+    AddDriveOptions(commandLine, options);
+    commandLine.parse(text);
+    return options;
+}
+
+}  // namespace fw::drive
