@@ -18,8 +18,8 @@ void ReadSize(const std::string& text, Options& options) {
     const auto read = [&](size_t index) {
         const int side = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
         if (side < kSmallestSide || side > kLargestSide)
-            throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}, as in 1280x720",
-                                                             kSmallestSide, kLargestSide));
+            throw CLI::ValidationError(
+                "--size", fmt::format("expected WxH, each from {} to {}, as in 1280x720", kSmallestSide, kLargestSide));
         return side;
     };
     options.width = read(0);

@@ -51,7 +51,8 @@ Json Buttons() {
     Json buttons = Json::array();
     for (const auto& target : ui::TapTargets()) {
         const Vec2 pixel = PixelOfPoint(target.point);
-        buttons.push_back({{"name", NameOf(target)}, {"text", target.caption}, {"x", int(pixel.x)}, {"y", int(pixel.y)}});
+        buttons.push_back(
+            {{"name", NameOf(target)}, {"text", target.caption}, {"x", int(pixel.x)}, {"y", int(pixel.y)}});
     }
     return buttons;
 }

@@ -17,7 +17,8 @@ bool Holds(const Json& actual, const std::string& comparison, const Json& expect
     if (comparison != "<" && comparison != ">")
         throw StepFailure(fmt::format("'{}' is not one of == != < >", comparison));
 
-    const bool areOrdered = (actual.is_number() && expected.is_number()) || (actual.is_string() && expected.is_string());
+    const bool areOrdered =
+        (actual.is_number() && expected.is_number()) || (actual.is_string() && expected.is_string());
     return areOrdered && (comparison == "<" ? actual < expected : actual > expected);
 }
 

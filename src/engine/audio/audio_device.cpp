@@ -79,7 +79,7 @@ AudioDevice::Channel AudioDevice::Play(const Sound& clip, const ChannelState& st
     if (channel == kNoChannel) return kNoChannel;
 
     alSourcei(channel, AL_BUFFER, ALint(buffer));
-    alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+    alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     Update(channel, state);
     alSourcePlay(channel);
     return channel;

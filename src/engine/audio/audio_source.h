@@ -18,7 +18,7 @@ public:
     bool playOnEnable = false;
     /// Otherwise it is heard the same everywhere and untouched by the mixer, as music and UI are.
     bool spatial = true;
-    float minDistance = kDefaultMinDistance;   // m; full volume within it
+    float minDistance = kDefaultMinDistance;  // m; full volume within it
     float maxDistance = kDefaultMaxDistance;  // m; silent beyond it
 
     /// Starts `clip` from its beginning. Does nothing unless the source is running.

@@ -114,7 +114,8 @@ std::optional<HttpResponse> Http::Poll(Request& request) {
     if (request.transfer) return PollSocket(request);
 
     HttpResponse response;
-    if (const Host* host = FindHost(request.url->host)) Guarded("local host", [&] { response = (*host)(*request.url); });
+    if (const Host* host = FindHost(request.url->host))
+        Guarded("local host", [&] { response = (*host)(*request.url); });
     return response;
 }
 
