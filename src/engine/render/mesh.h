@@ -43,4 +43,9 @@ inline MeshPtr Share(Mesh mesh) {
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
+/// Whether the transform turns triangles inside out.
+bool Mirrors(const Mat4& transform);
+/// What carries normals through the transform, up to their length.
+glm::mat3 NormalTransform(const Mat4& transform);
+
 }  // namespace fw
