@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math.h"
 #include "engine/render/renderer.h"
 
 namespace fw {
@@ -13,6 +16,18 @@ public:
     uint32_t groundMask = ~0u;  // the layers that it falls on; colliders that move with a body never count
 
     void Submit(DrawQueue& queue) const override;
+
+protected:
+    /// The ground is sought in every tick, so that whether a frame is drawn makes no difference to the physics.
+    void OnLateUpdate() override;
+    int Order(Hook hook) const override;
+
+private:
+    struct Ground {
+        Vec3 point, normal;
+    };
+
+    std::optional<Ground> ground;
 };
 
 }  // namespace fw

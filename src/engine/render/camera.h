@@ -30,7 +30,8 @@ public:
     Vec2 PixelSize() const;
     /// From the world into the camera's own axes, whatever its node's scale.
     Mat4 ViewMatrix() const;
-    Mat4 ProjectionMatrix(float aspect) const;
+    /// Sees as far as `reach` metres.
+    Mat4 ProjectionMatrix(float aspect, float reach) const;
     /// Pixels from the bottom left, with the distance ahead of the camera as z: negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 pixelAndDistance) const;

@@ -23,6 +23,15 @@ public:
     float drawDistance = 0;
 
     void Submit(DrawQueue& queue) const override;
+
+protected:
+    /// The material with the tint in its colour.
+    Material Look() const;
+
+private:
+    // The bounds are those of this mesh.
+    mutable MeshPtr measured;
+    mutable Bounds meshBounds;
 };
 
 /// A rigged body: every vertex follows one or two bones (Mesh::weights), wherever those are in the scene.

@@ -50,7 +50,8 @@ private:
     struct State;
 
     void BeginTick();
-    void BeginControl();
+    /// Answers the suffix that identifies the control, whatever its text.
+    std::string BeginControl();
     void Panel(const std::string& name, int flags, const std::function<void()>& contents);
 
     std::unique_ptr<State> state;

@@ -37,6 +37,8 @@ private:
     };
 
     std::deque<Point> points;  // oldest first
+    Vec3 lastPosition;
+    double lastMoved = 0;  // the age of the piece that still hangs on the node
 };
 
 }  // namespace fw

@@ -1,0 +1,65 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/draw_queue.h"
+#include "engine/scene/node.h"
+
+namespace fw {
+
+void MeshRenderer::Submit(DrawQueue& queue) const {
+    if (!mesh) return;
+    if (measured != mesh) {
+        measured = mesh;
+        meshBounds = mesh->ComputeBounds();
+    }
+    const Mat4& transform = GetNode().WorldMatrix();
+    const Bounds bounds = meshBounds.Transformed(transform);
+    if (queue.Wants(bounds, castsShadow, drawDistance)) queue.Add({mesh, Look(), transform, bounds, castsShadow});
+}
+
+Material MeshRenderer::Look() const {
+    Material look = material ? *material : Material{};
+    look.color = look.color * tint;
+    return look;
+}
+
+void SkinnedMeshRenderer::BindBones(const std::vector<Node*>& nodes) {
+    bones.clear();
+    for (Node* bone : nodes) bones.push_back({bone, glm::inverse(bone->WorldMatrix()) * GetNode().WorldMatrix()});
+}
+
+Mesh SkinnedMeshRenderer::Posed() const {
+    if (!mesh) return {};
+    // The last matrix carries every vertex that has no bone.
+    std::vector<Mat4> poses;
+    for (const Bone& bone : bones)
+        poses.push_back(bone.node ? bone.node->WorldMatrix() * bone.fromMesh : GetNode().WorldMatrix());
+    poses.push_back(GetNode().WorldMatrix());
+    const auto poseOf = [&](size_t bone) -> const Mat4& { return poses[std::min(bone, bones.size())]; };
+
+    Mesh posed{mesh->vertices, mesh->indices};
+    for (size_t i = 0; i < posed.vertices.size(); ++i) {
+        Mat4 pose = poses.back();
+        if (i < mesh->weights.size()) {
+            const auto [first, second, share] = mesh->weights[i];
+            pose = share > 0 ? poseOf(first) * (1 - share) + poseOf(second) * share : poseOf(first);
+        }
+        Vertex& vertex = posed.vertices[i];
+        vertex.position = Vec3(pose * Vec4(vertex.position, 1));
+        vertex.normal = glm::mat3(pose) * vertex.normal;
+    }
+    return posed;
+}
+
+void SkinnedMeshRenderer::Submit(DrawQueue& queue) const {
+    // Flesh, head and hat reach no further than this from the nearest bone.
+    constexpr float kReachMetres = 1;
+    Bounds bounds;
+    bounds.Include(GetNode().Position());
+    for (const Bone& bone : bones)
+        if (bone.node) bounds.Include(bone.node->Position());
+    const Vec3 reach = glm::abs(GetNode().WorldScale()) * kReachMetres;
+    if (queue.Wants({bounds.min - reach, bounds.max + reach}, castsShadow, drawDistance))
+        queue.AddImmediate(Look(), [this](Mesh& frame) { frame.Append(Posed()); }, castsShadow);
+}
+
+}  // namespace fw
