@@ -53,6 +53,8 @@ void BlobShadow::OnLateUpdate() {
     }
 }
 
-int BlobShadow::Order(Hook) const { return kEffectsOrder; }
+int BlobShadow::Order(Hook) const {
+    return kEffectsOrder;
+}
 
 }  // namespace fw

@@ -25,7 +25,9 @@ Camera* Camera::Main() {
     return best;
 }
 
-Vec2 Camera::PixelSize() const { return target ? target->Size() : GetScreen().Size(); }
+Vec2 Camera::PixelSize() const {
+    return target ? target->Size() : GetScreen().Size();
+}
 
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(Inverse(GetNode().Rotation())), -GetNode().Position());
@@ -51,8 +53,12 @@ Vec3 Camera::ScreenToWorld(Vec3 pixelAndDistance) const {
     return GetNode().Position() + GetNode().Rotation() * Vec3(across, pixelAndDistance.z);
 }
 
-void Camera::OnEnable() { Service<RenderWorld>().cameras.push_back(this); }
+void Camera::OnEnable() {
+    Service<RenderWorld>().cameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Service<RenderWorld>().cameras, this); }
+void Camera::OnDisable() {
+    std::erase(Service<RenderWorld>().cameras, this);
+}
 
 }  // namespace fw

@@ -5,7 +5,9 @@
 
 namespace fw {
 
-bool DebugLines::Line::HasExpired() const { return frame != Time::Frame() && Time::Now() >= until; }
+bool DebugLines::Line::HasExpired() const {
+    return frame != Time::Frame() && Time::Now() >= until;
+}
 
 void DebugLines::Add(Vec3 from, Vec3 to, Color color, float duration) {
     if (!enabled) return;

@@ -38,7 +38,8 @@ void DrawQueue::AddImmediate(Material material, const std::function<void(Mesh&)>
     fill(immediate);
 
     DrawItem item{.material = std::move(material), .castsShadow = castsShadow};
-    for (size_t i = firstVertex; i < immediate.vertices.size(); ++i) item.bounds.Include(immediate.vertices[i].position);
+    for (size_t i = firstVertex; i < immediate.vertices.size(); ++i)
+        item.bounds.Include(immediate.vertices[i].position);
     item.firstIndex = uint32_t(firstIndex);
     item.indexCount = uint32_t(immediate.indices.size() - firstIndex);
     Add(std::move(item));

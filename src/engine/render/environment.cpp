@@ -15,17 +15,29 @@ T* Latest(const std::vector<T*>& running) {
 
 }  // namespace
 
-Environment* Environment::Current() { return Latest(Service<RenderWorld>().environments); }
+Environment* Environment::Current() {
+    return Latest(Service<RenderWorld>().environments);
+}
 
-void Environment::OnEnable() { Service<RenderWorld>().environments.push_back(this); }
+void Environment::OnEnable() {
+    Service<RenderWorld>().environments.push_back(this);
+}
 
-void Environment::OnDisable() { std::erase(Service<RenderWorld>().environments, this); }
+void Environment::OnDisable() {
+    std::erase(Service<RenderWorld>().environments, this);
+}
 
-Light* Light::Current() { return Latest(Service<RenderWorld>().lights); }
+Light* Light::Current() {
+    return Latest(Service<RenderWorld>().lights);
+}
 
-void Light::OnEnable() { Service<RenderWorld>().lights.push_back(this); }
+void Light::OnEnable() {
+    Service<RenderWorld>().lights.push_back(this);
+}
 
-void Light::OnDisable() { std::erase(Service<RenderWorld>().lights, this); }
+void Light::OnDisable() {
+    std::erase(Service<RenderWorld>().lights, this);
+}
 
 void LensFlare::Submit(DrawQueue& queue) const {
     constexpr int kSides = 24;
@@ -41,7 +53,8 @@ void LensFlare::Submit(DrawQueue& queue) const {
     Material material = EffectMaterial();
     material.fogged = false;
     queue.AddImmediate(material, [&](Mesh& mesh) {
-        AppendDisc(mesh, center, sun.Right() * radius, sun.Up() * radius, color.WithAlpha(kGlowOpacity), kSides, kGlowRadii);
+        AppendDisc(mesh, center, sun.Right() * radius, sun.Up() * radius, color.WithAlpha(kGlowOpacity), kSides,
+                   kGlowRadii);
         AppendDisc(mesh, center, sun.Right() * radius, sun.Up() * radius, color, kSides);
     });
 }

@@ -4,7 +4,9 @@
 
 namespace fw {
 
-std::string_view NameOf(ShadowMode mode) { return std::array{"Off", "HardOnly", "All"}.at(size_t(mode)); }
+std::string_view NameOf(ShadowMode mode) {
+    return std::array{"Off", "HardOnly", "All"}.at(size_t(mode));
+}
 
 std::string_view NameOf(ShadowResolution resolution) {
     return std::array{"Low", "Medium", "High", "VeryHigh"}.at(size_t(resolution));
@@ -36,6 +38,8 @@ void GraphicsSettings::SetPreset(GraphicsPreset value) {
     detailDistance = chosen.detailDistance;
 }
 
-GraphicsSettings& Graphics() { return Service<GraphicsSettings>(); }
+GraphicsSettings& Graphics() {
+    return Service<GraphicsSettings>();
+}
 
 }  // namespace fw

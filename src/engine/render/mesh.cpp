@@ -40,7 +40,9 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
     weights.resize(vertices.size());
 }
 
-bool Mirrors(const Mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
+bool Mirrors(const Mat4& transform) {
+    return glm::determinant(glm::mat3(transform)) < 0;
+}
 
 glm::mat3 NormalTransform(const Mat4& transform) {
     // The cofactors, unlike the inverse, exist for a flattened shape too.

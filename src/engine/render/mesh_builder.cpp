@@ -16,10 +16,14 @@ Vec3 AreaNormal(std::span<const Vertex> corners) {
     return sum;
 }
 
-Vec3 Direction(Vec3 v) { return v == Vec3{} ? v : glm::normalize(v); }
+Vec3 Direction(Vec3 v) {
+    return v == Vec3{} ? v : glm::normalize(v);
+}
 
 /// Positive when the way from a over b to c bends to the right.
-float RightTurn(Vec2 a, Vec2 b, Vec2 c) { return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y); }
+float RightTurn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y);
+}
 
 bool IsEar(const std::vector<Vec2>& outline, Vec2 a, Vec2 b, Vec2 c) {
     return RightTurn(a, b, c) > 0 && std::ranges::none_of(outline, [&](Vec2 p) {

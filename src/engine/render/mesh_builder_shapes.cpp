@@ -13,7 +13,9 @@ Vec2 RingDirection(int corner, int sides) {
 }
 
 /// Looks along the direction, also when that is straight up or down.
-Quat Facing(Vec3 direction) { return LookRotation(direction, std::abs(Normalized(direction).y) > 0.999f ? kForward : kUp); }
+Quat Facing(Vec3 direction) {
+    return LookRotation(direction, std::abs(Normalized(direction).y) > 0.999f ? kForward : kUp);
+}
 
 std::vector<Vec2> Clockwise(std::vector<Vec2> outline) {
     float area = 0;
@@ -86,14 +88,16 @@ MeshBuilder& MeshBuilder::Disc(Vec3 center, Vec3 normal, float radius, int sides
     std::vector<Vertex> corners;
     for (int i = 0; i < sides; ++i) {
         const Vec2 around = RingDirection(i, sides);
-        corners.push_back({.position = center + facing * Vec3(around * radius, 0),
-                           .uv = Vec2(-around.x, around.y) / 2.0f + 0.5f});
+        corners.push_back(
+            {.position = center + facing * Vec3(around * radius, 0), .uv = Vec2(-around.x, around.y) / 2.0f + 0.5f});
     }
     AddFace(corners);
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, Quat rotation) { return BevelledBox(center, size, 0, rotation); }
+MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, Quat rotation) {
+    return BevelledBox(center, size, 0, rotation);
+}
 
 MeshBuilder& MeshBuilder::BevelledBox(Vec3 center, Vec3 size, float bevel, Quat rotation) {
     const Vec3 outer = size / 2.0f, inner = glm::max(outer - bevel, 0.0f);
@@ -190,7 +194,9 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<TubePoint>& path, int sides, Ca
     const auto addRing = [&](Vec3 center, float radius, Vec2 lean, float v) {
         for (int i = 0; i <= sides; ++i) {
             const Vec2 around = RingDirection(i, sides) * Vec2(1, -1);
-            grid.points.push_back({center + frame * Vec3(around * radius, 0), frame * Vec3(around * lean.x, lean.y), {},
+            grid.points.push_back({center + frame * Vec3(around * radius, 0),
+                                   frame * Vec3(around * lean.x, lean.y),
+                                   {},
                                    {float(i) / float(sides), v}});
         }
     };
@@ -271,7 +277,9 @@ MeshBuilder& MeshBuilder::Sweep(const std::vector<Vec2>& section, const std::vec
         for (size_t i = 0; i <= count; ++i) {
             const Vec2 tangent = TangentAt(
                 std::vector{outline[(i + count - 1) % count], outline[i % count], outline[(i + 1) % count]}, 1);
-            grid.points.push_back({place(outline[i % count]), frame * Vec3(-tangent.y, tangent.x, 0), {},
+            grid.points.push_back({place(outline[i % count]),
+                                   frame * Vec3(-tangent.y, tangent.x, 0),
+                                   {},
                                    Vec2(i, row) / Vec2(count, path.size() - 1)});
         }
     }

@@ -18,8 +18,12 @@ constexpr ImGuiWindowFlags kWindowFlags = ImGuiWindowFlags_AlwaysAutoResize | Im
 constexpr ImGuiWindowFlags kAreaFlags =
     kWindowFlags | ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove;
 
-ImVec2 ToImGui(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromImGui(ImVec2 v) { return {v.x, v.y}; }
+ImVec2 ToImGui(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromImGui(ImVec2 v) {
+    return {v.x, v.y};
+}
 
 TexturePtr BuildFontAtlas(ImFontAtlas& fonts) {
     ImFontConfig config;
@@ -52,9 +56,9 @@ void AddCommands(DrawList& list, const ImDrawList& source, const TexturePtr& atl
     for (const ImDrawCmd& command : source.CmdBuffer) {
         const ImVec4 clip = command.ClipRect;
         const ImDrawIdx* first = source.IdxBuffer.Data + command.IdxOffset;
-        list.AddTriangles(
-            {.texture = atlas, .clip = Rect::FromCorners({clip.x, screenHeight - clip.w}, {clip.z, screenHeight - clip.y})},
-            vertices, std::vector<uint32_t>(first, first + command.ElemCount));
+        list.AddTriangles({.texture = atlas,
+                           .clip = Rect::FromCorners({clip.x, screenHeight - clip.w}, {clip.z, screenHeight - clip.y})},
+                          vertices, std::vector<uint32_t>(first, first + command.ElemCount));
     }
 }
 

@@ -38,7 +38,8 @@ void AppendConfetti(Mesh& mesh, const Facet& facet, const Particle& particle) {
 void AppendStreak(Mesh& mesh, const Facet& facet, Vec3 velocity, const View& view) {
     const float radius = Length(facet.right);
     const Vec3 across = Normalized(Cross(velocity, facet.center - view.position));
-    AppendDisc(mesh, facet.center, across * radius, Normalized(velocity) * radius + velocity * kStreakSeconds, facet.color, 6);
+    AppendDisc(mesh, facet.center, across * radius, Normalized(velocity) * radius + velocity * kStreakSeconds,
+               facet.color, 6);
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ void ParticleRenderer::Submit(DrawQueue& queue) const {
             switch (texture ? Shape::Square : shape) {
                 case Shape::Disc: AppendDisc(mesh, facet.center, facet.right, facet.up, facet.color, kDiscSides); break;
                 case Shape::Square:
-                    AppendQuad(mesh, facet.center, facet.right, facet.up, facet.color, system->sheet.Uv(particle.Age()));
+                    AppendQuad(mesh, facet.center, facet.right, facet.up, facet.color,
+                               system->sheet.Uv(particle.Age()));
                     break;
                 case Shape::Star: AppendStar(mesh, facet); break;
                 case Shape::Confetti: AppendConfetti(mesh, facet, particle); break;

@@ -2,6 +2,7 @@
 
 #include "engine/render/render_world.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 
 namespace fw {
 
@@ -30,7 +31,9 @@ void ParticleSystem::Play() {
     loopTime = owed = 0;
 }
 
-void ParticleSystem::Stop() { emitting = false; }
+void ParticleSystem::Stop() {
+    emitting = false;
+}
 
 void ParticleSystem::Emit(int count) {
     hasPlayed = true;
@@ -53,7 +56,9 @@ Color ParticleSystem::CurrentColor(const Particle& particle) const {
     return particle.startColor * Lerp(kWhite, endTint, age) * kWhite.WithAlpha(alphaOverLife.At(age));
 }
 
-void ParticleSystem::OnCreate() { random = Random(Service<RenderWorld>().effectSeeds.Next()); }
+void ParticleSystem::OnCreate() {
+    random = Random(Service<RenderWorld>().effectSeeds.Next());
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnEnable) Play();
@@ -68,7 +73,9 @@ void ParticleSystem::OnLateUpdate() {
     if (!advancedByHand) Advance(useUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
 }
 
-int ParticleSystem::Order(Hook) const { return kEffectsOrder; }
+int ParticleSystem::Order(Hook) const {
+    return kEffectsOrder;
+}
 
 void ParticleSystem::MoveParticles(float seconds) {
     const float keptSpeed = std::max(0.0f, 1 - drag * seconds);
@@ -110,8 +117,8 @@ Particle ParticleSystem::NewParticle() {
     const Node& node = GetNode();
     if (space == Space::World) {
         particle.position = node.ToWorld(particle.position);
-        particle.velocity =
-            node.Rotation() * (scaling == Scaling::Hierarchy ? particle.velocity * node.WorldScale() : particle.velocity);
+        particle.velocity = node.Rotation() *
+                            (scaling == Scaling::Hierarchy ? particle.velocity * node.WorldScale() : particle.velocity);
     }
     return particle;
 }

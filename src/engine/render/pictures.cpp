@@ -16,9 +16,13 @@ SpritePtr LoadBaked(std::string_view name) {
 
 }  // namespace
 
-void PictureLibrary::Register(const std::string& name, Maker maker) { entries[name] = {std::move(maker)}; }
+void PictureLibrary::Register(const std::string& name, Maker maker) {
+    entries[name] = {std::move(maker)};
+}
 
-SpritePtr PictureLibrary::Find(std::string_view name) { return Resolve(name).sprite; }
+SpritePtr PictureLibrary::Find(std::string_view name) {
+    return Resolve(name).sprite;
+}
 
 SpritePtr PictureLibrary::Get(std::string_view name) {
     Entry& entry = Resolve(name);
@@ -53,6 +57,8 @@ PictureLibrary::Entry& PictureLibrary::Resolve(std::string_view name) {
     return entry;
 }
 
-PictureLibrary& Pictures() { return Service<PictureLibrary>(); }
+PictureLibrary& Pictures() {
+    return Service<PictureLibrary>();
+}
 
 }  // namespace fw

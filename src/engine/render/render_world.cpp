@@ -16,8 +16,12 @@ void RenderWorld::Remove(Renderer& renderer) {
     renderers.pop_back();
 }
 
-void Renderer::OnEnable() { Service<RenderWorld>().Add(*this); }
+void Renderer::OnEnable() {
+    Service<RenderWorld>().Add(*this);
+}
 
-void Renderer::OnDisable() { Service<RenderWorld>().Remove(*this); }
+void Renderer::OnDisable() {
+    Service<RenderWorld>().Remove(*this);
+}
 
 }  // namespace fw

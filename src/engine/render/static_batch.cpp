@@ -64,8 +64,12 @@ void StaticBatch::Submit(DrawQueue& queue) const {
 StaticBatch::Key StaticBatch::KeyOf(const StaticProp& prop, Vec3 center) {
     const auto material = int(std::ranges::find(materials, prop.material) - materials.begin());
     if (material == std::ssize(materials)) materials.push_back(prop.material);
-    return {FloorToInt(center.x / kCellMetres), FloorToInt(center.z / kCellMetres), material, prop.castsShadow,
-            prop.drawDistance, prop.lowestPreset};
+    return {FloorToInt(center.x / kCellMetres),
+            FloorToInt(center.z / kCellMetres),
+            material,
+            prop.castsShadow,
+            prop.drawDistance,
+            prop.lowestPreset};
 }
 
 const MeshPtr& StaticBatch::Merged(const Group& group, bool far) {

@@ -3,7 +3,9 @@
 namespace fw {
 namespace {
 
-Vec4 Premultiplied(Color32 pixel) { return Vec4(Vec3(pixel.r, pixel.g, pixel.b) * (pixel.a / 255.0f), pixel.a) / 255.0f; }
+Vec4 Premultiplied(Color32 pixel) {
+    return Vec4(Vec3(pixel.r, pixel.g, pixel.b) * (pixel.a / 255.0f), pixel.a) / 255.0f;
+}
 
 Color Straight(Vec4 color) {
     if (color.a <= 0) return kClear;
@@ -12,7 +14,9 @@ Color Straight(Vec4 color) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, Color32 fill) { Reset(width, height, fill); }
+Texture::Texture(int width, int height, Color32 fill) {
+    Reset(width, height, fill);
+}
 
 Color Texture::Pixel(int x, int y) const {
     return Unpack(pixels[size_t(Clamp(y, 0, height - 1) * width + Clamp(x, 0, width - 1))]);

@@ -11,7 +11,9 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-SurfacePtr Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+SurfacePtr Own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
 
 /// Files run from the top row down.
 Color32* RowOf(SDL_Surface& surface, int yFromBottom) {

@@ -49,6 +49,8 @@ void TrailRenderer::OnLateUpdate() {
         points.push_back({position, now});
 }
 
-int TrailRenderer::Order(Hook) const { return kEffectsOrder; }
+int TrailRenderer::Order(Hook) const {
+    return kEffectsOrder;
+}
 
 }  // namespace fw

@@ -73,9 +73,8 @@ Frustum::Frustum(const Mat4& worldToClip) {
 bool Frustum::Touches(const Bounds& bounds) const {
     if (bounds.IsEmpty()) return false;
     const Vec3 center = bounds.Center(), half = bounds.Size() / 2.0f;
-    return std::ranges::all_of(planes, [&](Vec4 plane) {
-        return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
-    });
+    return std::ranges::all_of(
+        planes, [&](Vec4 plane) { return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0; });
 }
 
 View::View(const Camera& camera, float aspect)

@@ -74,7 +74,8 @@ private:
         for (const Camera* camera : Service<RenderWorld>().cameras) {
             const auto showsTarget = [camera](const auto& batch) { return batch.state.texture == camera->target; };
             if (camera->target && std::ranges::any_of(screenLayer.Batches(), showsTarget))
-                DrawInto(resources.TargetOf(camera->target, Graphics().antiAliasing > 0 ? kPortraitSamples : 0), *camera);
+                DrawInto(resources.TargetOf(camera->target, Graphics().antiAliasing > 0 ? kPortraitSamples : 0),
+                         *camera);
         }
     }
 
@@ -123,7 +124,9 @@ FrameStats DrawFrame(Rect viewport) {
     return renderer.Draw({0, viewport.Min(), glm::max(viewport.Size(), 1.0f)});
 }
 
-TexturePtr CaptureFrame() { return CaptureFrame(GetScreen().Width(), GetScreen().Height()); }
+TexturePtr CaptureFrame() {
+    return CaptureFrame(GetScreen().Width(), GetScreen().Height());
+}
 
 TexturePtr CaptureFrame(int width, int height, FrameStats* stats) {
     return Service<gl::FrameRenderer>().Capture({width, height}, stats);

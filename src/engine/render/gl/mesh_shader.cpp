@@ -134,12 +134,22 @@ std::string DefinesFor(uint32_t features) {
     return defines;
 }
 
-void Set(GLint location, float value) { glUniform1f(location, value); }
-void Set(GLint location, Vec3 value) { glUniform3fv(location, 1, glm::value_ptr(value)); }
-void Set(GLint location, Vec4 value) { glUniform4fv(location, 1, glm::value_ptr(value)); }
-void Set(GLint location, const Mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value)); }
+void Set(GLint location, float value) {
+    glUniform1f(location, value);
+}
+void Set(GLint location, Vec3 value) {
+    glUniform3fv(location, 1, glm::value_ptr(value));
+}
+void Set(GLint location, Vec4 value) {
+    glUniform4fv(location, 1, glm::value_ptr(value));
+}
+void Set(GLint location, const Mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
 
-Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
 
 }  // namespace
 

@@ -35,7 +35,8 @@ public:
 private:
     uint32_t features;
     Program program;
-    GLint worldToClip, eye, toSun, sunColor, skyLight, groundLight, fogPlane, fogColor, worldToShadow, shadowOffset, time;
+    GLint worldToClip, eye, toSun, sunColor, skyLight, groundLight, fogPlane, fogColor, worldToShadow, shadowOffset,
+        time;
     GLint model, normalTransform, color, coverage, uvTransform, gloss, waveHeight;
 };
 

@@ -49,7 +49,9 @@ void RequireComplete(glm::ivec2 size) {
 
 }  // namespace
 
-void SetSwitch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void SetSwitch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 void SetSampling(GLenum minFilter, GLenum wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
@@ -71,7 +73,9 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     throw std::runtime_error("A shader does not compile: " + errors);
 }
 
-Program::~Program() { glDeleteProgram(name); }
+Program::~Program() {
+    glDeleteProgram(name);
+}
 
 Geometry::Geometry(size_t vertexSize, std::span<const Attribute> attributes) {
     glBindVertexArray(array);

@@ -89,7 +89,9 @@ public:
     /// With more than 0 samples, drawing goes to a multisampled buffer until Resolve.
     RenderTarget(glm::ivec2 size, int samples);
 
-    bool Matches(glm::ivec2 wantedSize, int wantedSamples) const { return size == wantedSize && samples == wantedSamples; }
+    bool Matches(glm::ivec2 wantedSize, int wantedSamples) const {
+        return size == wantedSize && samples == wantedSamples;
+    }
     Destination DrawTo() const { return {samples > 0 ? multisampled : resolved, {}, size}; }
     void Resolve() const;
     GLuint ColorTexture() const { return color; }
