@@ -36,7 +36,7 @@ void BlobShadow::Submit(DrawQueue& queue) const {
     const Vec3 across = Cross(along, ground->normal);
     const Vec2 core = size / 2.0f * kCoreShare * (1 + height);
 
-    queue.AddImmediate(EffectMaterial(), [&](Mesh& mesh) {
+    queue.AddImmediate({.material = EffectMaterial()}, [&](Mesh& mesh) {
         AppendDisc(mesh, ground->point + ground->normal * kLiftMetres, along * core.x, across * core.y,
                    kShade.WithAlpha(opacity * (1 - height)), kSides, 1 / kCoreShare);
     });

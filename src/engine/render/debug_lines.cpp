@@ -18,7 +18,7 @@ void DebugLines::Add(Vec3 from, Vec3 to, Color color, float duration) {
 void DebugLines::Submit(DrawQueue& queue) const {
     constexpr float kHalfWidthRadians = 0.0015f;
     if (!enabled) return;
-    queue.AddImmediate(EffectMaterial(), [&](Mesh& mesh) {
+    queue.AddImmediate({.material = EffectMaterial()}, [&](Mesh& mesh) {
         for (const Line& line : lines) {
             if (line.HasExpired()) continue;
             const Vec3 middle = (line.from + line.to) / 2.0f, sight = middle - queue.view.position;

@@ -27,17 +27,16 @@ void DrawQueue::Add(DrawItem item) {
     if (item.indexCount == 0) return;
 
     const bool isSolid = item.material.surface == Surface::Opaque || item.material.surface == Surface::Cutout;
-    item.distance = isSolid ? view.DistanceTo(item.bounds) : Distance(view.position, item.bounds.Center());
+    item.distance = isSolid ? view.DistanceTo(item.bounds) : Distance(view.position, item.sortPoint.value_or(item.bounds.Center()));
     if (isSolid && item.castsShadow && view.shadows && view.shadows->frustum.Touches(item.bounds))
         shadowCasters.push_back(item);
     if (view.frustum.Touches(item.bounds)) (isSolid ? solid : blended).push_back(std::move(item));
 }
 
-void DrawQueue::AddImmediate(Material material, const std::function<void(Mesh&)>& fill, bool castsShadow) {
+void DrawQueue::AddImmediate(DrawItem item, const std::function<void(Mesh&)>& fill) {
     const size_t firstVertex = immediate.vertices.size(), firstIndex = immediate.indices.size();
     fill(immediate);
 
-    DrawItem item{.material = std::move(material), .castsShadow = castsShadow};
     for (size_t i = firstVertex; i < immediate.vertices.size(); ++i)
         item.bounds.Include(immediate.vertices[i].position);
     item.firstIndex = uint32_t(firstIndex);

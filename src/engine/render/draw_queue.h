@@ -18,6 +18,7 @@ struct DrawItem {
     Bounds bounds;  // world space
     bool castsShadow = false;
     float waveHeight = 0;  // m; above 0 the surface rolls and each face glints in the phase that its uv.x gives
+    std::optional<Vec3> sortPoint;  // orders it among the blended items, in place of its middle
 
     // Filled in by the queue.
     uint32_t firstIndex = 0;  // without a mesh, the item is this range of the queue's ImmediateMesh()
@@ -37,7 +38,7 @@ public:
     bool Wants(const Bounds& bounds, bool castsShadow = false, float drawDistance = 0) const;
     void Add(DrawItem item);
     /// Draws the triangles that `fill` appends, in world space, to the mesh it is given. They last for this frame.
-    void AddImmediate(Material material, const std::function<void(Mesh&)>& fill, bool castsShadow = false);
+    void AddImmediate(DrawItem item, const std::function<void(Mesh&)>& fill);
 
     /// Nearest first.
     const std::vector<DrawItem>& Solid() const { return solid; }

@@ -52,7 +52,7 @@ void LensFlare::Submit(DrawQueue& queue) const {
     const Vec3 center = queue.view.position - sun.Forward() * distance;
     Material material = EffectMaterial();
     material.fogged = false;
-    queue.AddImmediate(material, [&](Mesh& mesh) {
+    queue.AddImmediate({.material = material}, [&](Mesh& mesh) {
         AppendDisc(mesh, center, sun.Right() * radius, sun.Up() * radius, color.WithAlpha(kGlowOpacity), kSides,
                    kGlowRadii);
         AppendDisc(mesh, center, sun.Right() * radius, sun.Up() * radius, color, kSides);

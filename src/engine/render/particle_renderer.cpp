@@ -52,7 +52,7 @@ void ParticleRenderer::Submit(DrawQueue& queue) const {
     const View& view = queue.view;
     const Mat4 toWorld = system->space == ParticleSystem::Space::Local ? node.WorldMatrix() : Mat4{1};
     const float scale = system->scaling == ParticleSystem::Scaling::Hierarchy ? node.WorldScale().x : 1;
-    queue.AddImmediate(EffectMaterial(blend, texture), [&](Mesh& mesh) {
+    queue.AddImmediate({.material = EffectMaterial(blend, texture)}, [&](Mesh& mesh) {
         for (const Particle& particle : system->Particles()) {
             const float angle = particle.rotation * kDegToRad;
             const Vec2 turn = Vec2(std::cos(angle), std::sin(angle)) * system->CurrentSize(particle) * scale / 2.0f;

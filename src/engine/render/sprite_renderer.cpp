@@ -12,7 +12,7 @@ void SpriteRenderer::Submit(DrawQueue& queue) const {
     const Vec3 right = (facesCamera ? queue.view.right : node.Right()) * half.x;
     const Vec3 up = (facesCamera ? queue.view.up : node.Up()) * half.y;
     const Vec2 shift = 1.0f - 2.0f * sprite->pivot;
-    queue.AddImmediate(EffectMaterial(blend, sprite->texture), [&](Mesh& mesh) {
+    queue.AddImmediate({.material = EffectMaterial(blend, sprite->texture)}, [&](Mesh& mesh) {
         AppendQuad(mesh, node.Position() + right * shift.x + up * shift.y, right, up, color, sprite->Uv());
     });
 }

@@ -18,7 +18,7 @@ void TrailRenderer::Submit(DrawQueue& queue) const {
     if (emitting && !line.empty() && !NearlyEqual(line.back().position, head)) line.push_back({head, lastMoved});
     if (line.size() < 2) return;
 
-    queue.AddImmediate(EffectMaterial(blend), [&](Mesh& mesh) {
+    queue.AddImmediate({.material = EffectMaterial(blend)}, [&](Mesh& mesh) {
         const size_t first = mesh.vertices.size();
         for (size_t i = 0; i < line.size(); ++i) {
             const Vec3 center = line[i].position + kUp * (liesFlat ? kFlatLiftMetres : 0);
