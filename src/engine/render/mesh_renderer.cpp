@@ -59,7 +59,8 @@ void SkinnedMeshRenderer::Submit(DrawQueue& queue) const {
         if (bone.node) bounds.Include(bone.node->Position());
     const Vec3 reach = glm::abs(GetNode().WorldScale()) * kReachMetres;
     if (queue.Wants({bounds.min - reach, bounds.max + reach}, castsShadow, drawDistance))
-        queue.AddImmediate({.material = Look(), .castsShadow = castsShadow}, [this](Mesh& frame) { frame.Append(Posed()); });
+        queue.AddImmediate({.material = Look(), .castsShadow = castsShadow},
+                           [this](Mesh& frame) { frame.Append(Posed()); });
 }
 
 }  // namespace fw

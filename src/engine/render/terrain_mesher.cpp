@@ -29,7 +29,9 @@ int ChunkCellsFor(const TerrainData& data, int cells) {
 }
 
 /// The diagonals of neighbouring squares alternate, like the colours of a chessboard.
-bool DiagonalRises(glm::ivec2 pointInSquare, int side) { return (pointInSquare.x / side + pointInSquare.y / side) % 2 == 0; }
+bool DiagonalRises(glm::ivec2 pointInSquare, int side) {
+    return (pointInSquare.x / side + pointInSquare.y / side) % 2 == 0;
+}
 
 /// Rolls between 0 and 1 over a few tens of metres.
 float Patchiness(Vec3 place) {
@@ -121,7 +123,8 @@ void TerrainMesher::ChooseCorners() {
         const float error = std::abs(sample.position.y - (a.position.y + b.position.y) / 2);
         const float side = Length(Vec2(toEnd) * Vec2(data->Size().x, data->Size().z)) * 2 / float(cells);
         const auto levels = std::ranges::count_if(kTolerances, [&](const auto& tolerance) {
-            return error > tolerance.heightError || side > (sample.nearBorder ? tolerance.borderSide : kLongestSideMetres);
+            return error > tolerance.heightError ||
+                   side > (sample.nearBorder ? tolerance.borderSide : kLongestSideMetres);
         });
         sample.levelsKept = std::max(sample.levelsKept, uint8_t(levels));
     });
@@ -141,7 +144,8 @@ void TerrainMesher::MakeChunks() {
         for (int x = 0; x < cells; x += chunkCells) {
             Chunk& chunk = chunks.emplace_back(Chunk{{x, z}});
             for (int row = z; row <= z + chunkCells; ++row)
-                for (int column = x; column <= x + chunkCells; ++column) chunk.bounds.Include(At({column, row}).position);
+                for (int column = x; column <= x + chunkCells; ++column)
+                    chunk.bounds.Include(At({column, row}).position);
         }
     }
 }

@@ -12,8 +12,8 @@ namespace {
 constexpr std::array<float, TerrainMesher::kLevelCount - 1> kLevelEndsMetres{35, 80};
 
 int LevelAt(float distance) {
-    return int(std::ranges::count_if(kLevelEndsMetres,
-                                     [&](float end) { return distance > end * Graphics().detailDistance; }));
+    return int(
+        std::ranges::count_if(kLevelEndsMetres, [&](float end) { return distance > end * Graphics().detailDistance; }));
 }
 
 }  // namespace
@@ -25,7 +25,8 @@ TerrainRenderer::~TerrainRenderer() = default;
 void TerrainRenderer::Submit(DrawQueue& queue) const {
     const Terrain* terrain = GetNode().Get<Terrain>();
     if (!terrain || !terrain->data) return;
-    if (!mesher || !mesher->IsFor(terrain->data, layers)) mesher = std::make_unique<TerrainMesher>(terrain->data, layers);
+    if (!mesher || !mesher->IsFor(terrain->data, layers))
+        mesher = std::make_unique<TerrainMesher>(terrain->data, layers);
 
     const Mat4 transform = Compose(GetNode().Position());
     for (int chunk = 0; chunk < mesher->ChunkCount(); ++chunk) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "engine/physics/terrain.h"
 #include "engine/core/color.h"
+#include "engine/physics/terrain.h"
 #include "engine/render/renderer.h"
 
 namespace fw {

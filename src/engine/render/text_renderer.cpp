@@ -69,10 +69,11 @@ void TextRenderer::Submit(DrawQueue& queue) const {
     // A text may span several pages of the atlas. The runs share one sorting point, which keeps them in this order.
     for (auto quad = quads.begin(); quad != quads.end();) {
         const TexturePtr page = quad->texture;
-        queue.AddImmediate({.material = EffectMaterial(Blend::Alpha, page), .sortPoint = place.center}, [&](Mesh& mesh) {
-            for (; quad != quads.end() && quad->texture == page; ++quad)
-                AppendQuad(mesh, quad->center, quad->right, quad->up, quad->color, quad->uv);
-        });
+        queue.AddImmediate({.material = EffectMaterial(Blend::Alpha, page), .sortPoint = place.center},
+                           [&](Mesh& mesh) {
+                               for (; quad != quads.end() && quad->texture == page; ++quad)
+                                   AppendQuad(mesh, quad->center, quad->right, quad->up, quad->color, quad->uv);
+                           });
     }
 }
 

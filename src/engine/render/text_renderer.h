@@ -15,8 +15,8 @@ public:
     ui::Font font = ui::Font::Heading;
     float size = 1;  // m, of an em
     Color color;
-    float outline = 0;  // ems
-    float depth = 0;    // ems by which the letters reach back, as if carved
+    float outline = 0;                       // ems
+    float depth = 0;                         // ems by which the letters reach back, as if carved
     Color edgeColor = Color::Hex(0x14213D);  // of the outline and the letters' sides
     bool facesCamera = false;
 

@@ -33,7 +33,9 @@ void WaterSurface::Submit(DrawQueue& queue) const {
     }
 }
 
-glm::ivec2 WaterSurface::FacetCount() const { return glm::max(glm::round(size / std::max(facetSize, 0.5f)), 1.0f); }
+glm::ivec2 WaterSurface::FacetCount() const {
+    return glm::max(glm::round(size / std::max(facetSize, 0.5f)), 1.0f);
+}
 
 Vec3 WaterSurface::Corner(glm::ivec2 index) const {
     const glm::ivec2 count = FacetCount();

@@ -18,8 +18,12 @@ constexpr Vec3 kTerrainSize{256, 60, 256};
 constexpr Vec3 kTerrainCorner{-128, -20, -128};
 constexpr Color kOrange = Color::Hex(0xFF8A1F);
 
-float TrackZ(float x) { return 10 * std::sin(x / 22); }
-float OffTrack(float x, float z) { return std::abs(z - TrackZ(x)); }
+float TrackZ(float x) {
+    return 10 * std::sin(x / 22);
+}
+float OffTrack(float x, float z) {
+    return std::abs(z - TrackZ(x));
+}
 
 float GroundHeight(float x, float z) {
     const float hills = 3 + 3 * std::sin(x / 13) * std::cos(z / 11) + std::abs(z) / 12;
@@ -97,7 +101,8 @@ void AddFinish(Node& root) {
     text.outline = 0.05f;
     text.depth = 0.1f;
 
-    ParticleSystem& confetti = AddParticles(finish.AddChild("Confetti", {0, 5.5f, 0}), ParticleRenderer::Shape::Confetti);
+    ParticleSystem& confetti =
+        AddParticles(finish.AddChild("Confetti", {0, 5.5f, 0}), ParticleRenderer::Shape::Confetti);
     confetti.burst = 120;
     confetti.startSpeed = {3, 8};
     confetti.coneAngle = 70;
