@@ -94,4 +94,7 @@ struct GameEngineBuildConfiguration {
     void Copy(const GameEngineBuildConfiguration& from);
 };
 
+/// A query that makes an address new to every cache: the seconds from 1970 to the local time.
+std::string NoCacheQuery();
+
 }  // namespace fw

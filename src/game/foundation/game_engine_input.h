@@ -66,7 +66,6 @@ public:
     static bool hasMouse();
     static bool hasKeyboard();
 
-    // Without an event system in the scene nothing is selected, and selecting does nothing.
     static Node* selectedObject();
     static void SetSelectedObject(Node* target) { SelectObject_(target); }
     /// Clears the selection first, so that the target hears of it even when it was selected already.

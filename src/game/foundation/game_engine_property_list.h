@@ -27,6 +27,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A number with a decimal point, whatever the locale, and optional commas between its groups.
+std::optional<double> ParseGroupedReal(std::string_view text);
+
 class PropertyValue;
 struct PropertyEntry;
 using PropertyArray = std::vector<PropertyValue>;
@@ -78,6 +81,9 @@ public:
     std::string ToXml() const;
 
 private:
+    /// `file` is only for the messages.
+    bool LoadDocument(std::string_view bytes, const std::optional<std::string>& file);
+
     std::vector<PropertyEntry> entries;       // in the order of adding
     std::map<std::string, size_t> positions;  // by lower-case key
 };

@@ -1,0 +1,201 @@
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "game/foundation/game_engine_property_list.h"
+
+namespace fw {
+namespace {
+
+/// Reading, merging and destroying a list all recurse, so a hostile document must not choose the depth.
+constexpr int kMaxDepth = 64;
+/// Comments and processing instructions count as nodes when a dict is paired up.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+constexpr const char* kDocumentType =
+    R"(plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd")";
+
+bool IsElement(pugi::xml_node node, std::string_view name) {
+    return node.type() == pugi::node_element && node.name() == name;
+}
+
+std::string InnerText(pugi::xml_node node) {
+    struct Collector : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node& each) override {
+            if (each.type() == pugi::node_pcdata || each.type() == pugi::node_cdata) text += each.value();
+            return true;
+        }
+
+        std::string text;
+    } collector;
+    collector.text = node.value();
+    node.traverse(collector);
+    return collector.text;
+}
+
+template <class T>
+T OrFormatError(std::optional<T> parsed) {
+    if (!parsed) throw FormatError("malformed value");
+    return *parsed;
+}
+
+DateTime ReadDate(const std::string& text) {
+    const DateTime date = OrFormatError(DateTime::ParseIso8601(Trim(text)));
+    return date.Kind() == DateKind::Unspecified ? date : date.ToLocal();
+}
+
+/// Under a repeated key lists merge, arrays join, and any other value replaces the older one.
+void Merge(GameEnginePropertyList& list, const std::string& key, PropertyValue newer) {
+    PropertyValue* older = list.Find(key);
+    if (!older) return list.Set(key, std::move(newer));
+
+    if (older->Raw().index() != newer.Raw().index()) {
+        LogWarning(
+            "GameEnginePropertyList: value type mismatch for overlapping key (will replace old value with new one): "
+            "{}, {}, {}",
+            newer.ToText(), older->ToText(), key);
+        *older = std::move(newer);
+    } else if (auto* nested = older->As<GameEnginePropertyList>()) {
+        for (const PropertyEntry& entry : newer.As<GameEnginePropertyList>()->Entries())
+            Merge(*nested, entry.key, entry.value);
+    } else if (auto* array = older->As<PropertyArray>()) {
+        std::ranges::move(*newer.As<PropertyArray>(), std::back_inserter(*array));
+    } else {
+        *older = std::move(newer);
+    }
+}
+
+bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth);
+
+/// Answers nothing for a fault of structure, which it logs, and throws FormatError for a malformed value.
+std::optional<PropertyValue> ReadValue(pugi::xml_node node, int depth) {
+    if (depth > kMaxDepth) throw FormatError("nested too deeply");
+
+    if (IsElement(node, "string") || IsElement(node, "data")) return PropertyValue(InnerText(node));
+    if (IsElement(node, "integer")) return PropertyValue(OrFormatError(ParseInt(InnerText(node))));
+    if (IsElement(node, "real")) return PropertyValue(float(OrFormatError(ParseGroupedReal(InnerText(node)))));
+    if (IsElement(node, "date")) return PropertyValue(ReadDate(InnerText(node)));
+    if (IsElement(node, "true")) return PropertyValue(true);
+    if (IsElement(node, "false")) return PropertyValue(false);
+    if (IsElement(node, "dict")) {
+        GameEnginePropertyList nested;
+        if (!ReadDict(node, nested, depth + 1)) return std::nullopt;
+        return PropertyValue(std::move(nested));
+    }
+    if (IsElement(node, "array")) {
+        PropertyArray array;
+        for (pugi::xml_node child : node.children()) {
+            std::optional<PropertyValue> element = ReadValue(child, depth + 1);
+            if (!element) return std::nullopt;
+            array.push_back(std::move(*element));
+        }
+        return PropertyValue(std::move(array));
+    }
+    LogError("GameEnginePropertyList: attempted to load a value from a non value type node: {}, {}", InnerText(node),
+             node.name());
+    return std::nullopt;
+}
+
+bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth) {
+    for (pugi::xml_node first = dict.first_child(); first.next_sibling(); first = first.next_sibling().next_sibling()) {
+        if (!IsElement(first, "key")) {
+            LogError("GameEnginePropertyList: the plist being loaded may be corrupt.");
+            return false;
+        }
+        const std::string key = InnerText(first);
+        std::optional<PropertyValue> value = ReadValue(first.next_sibling(), depth);
+        if (!value) {
+            LogError("GameEnginePropertyList: did not load plist value correctly for key in node: {}, {}", key,
+                     InnerText(dict));
+            return false;
+        }
+        if (key.empty()) {
+            LogError("GameEnginePropertyList: attempted to AddKeyValueToDict() with null objects.");
+            LogError("GameEnginePropertyList: failed to add key value to dict when loading plist from dict");
+            return false;
+        }
+        Merge(list, key, std::move(*value));
+    }
+    return true;
+}
+
+void WriteText(pugi::xml_node parent, const char* element, const std::string& text) {
+    parent.append_child(element).append_child(pugi::node_pcdata).set_value(text.c_str());
+}
+
+std::string WithSevenFractionDigits(DateTime date) {
+    std::string text = date.WithoutFraction().ToIso8601();
+    return text.insert(text.size() - 1, fmt::format(".{:07}", date.Ticks() % TimeSpan::kTicksPerSecond));
+}
+
+void WriteDict(pugi::xml_node parent, const GameEnginePropertyList& list);
+
+void WriteValue(pugi::xml_node parent, const PropertyValue& value) {
+    if (const auto* nested = value.As<GameEnginePropertyList>()) {
+        WriteDict(parent, *nested);
+    } else if (const auto* array = value.As<PropertyArray>()) {
+        const pugi::xml_node node = parent.append_child("array");
+        for (const PropertyValue& element : *array) WriteValue(node, element);
+    } else if (const auto* flag = value.As<bool>()) {
+        parent.append_child(*flag ? "true" : "false");
+    } else if (const auto* date = value.As<DateTime>()) {
+        WriteText(parent, "date", WithSevenFractionDigits(*date));
+    } else if (value.As<std::string>()) {
+        WriteText(parent, "string", value.ToText());
+    } else {
+        WriteText(parent, value.As<int>() || value.As<int64_t>() ? "integer" : "real", value.ToText());
+    }
+}
+
+void WriteDict(pugi::xml_node parent, const GameEnginePropertyList& list) {
+    const pugi::xml_node dict = parent.append_child("dict");
+    for (const auto& [key, value] : list.Entries()) {
+        WriteText(dict, "key", key);
+        WriteValue(dict, value);
+    }
+}
+
+}  // namespace
+
+bool GameEnginePropertyList::LoadFromString(std::string_view text) {
+    return LoadDocument(text, std::nullopt);
+}
+
+bool GameEnginePropertyList::LoadDocument(std::string_view bytes, const std::optional<std::string>& file) {
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size(), kParseOptions)) return false;
+
+    const pugi::xml_node root = document.last_child();
+    if (!IsElement(root, "plist")) {
+        LogError("GameEnginePropertyList: plist file missing <plist> nodes.{}", file.value_or(" (text)"));
+        return false;
+    }
+    if (!root.first_child()) return false;
+    if (!IsElement(root.first_child(), "dict")) {
+        LogError("GameEnginePropertyList: missing root dict from plist {}", file ? "file: " + *file : "from text");
+        return false;
+    }
+    try {
+        return ReadDict(root.first_child(), *this, 0);
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
+std::string GameEnginePropertyList::ToXml() const {
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    document.append_child(pugi::node_doctype).set_value(kDocumentType);
+    pugi::xml_node root = document.append_child("plist");
+    root.append_attribute("version") = "1.0";
+    WriteDict(root, *this);
+
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
+    return text.str();
+}
+
+}  // namespace fw
