@@ -1,6 +1,7 @@
 #include "game/foundation/game_engine_property_list.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"

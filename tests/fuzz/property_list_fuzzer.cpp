@@ -1,0 +1,39 @@
+// Run from the build folder: ./property-list-fuzzer -dict=../../tests/fuzz/property_list.dict -max_total_time=600
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "game/foundation/game_engine_property_list.h"
+
+namespace {
+
+void ConvertEveryWay(const fw::PropertyValue& value) {
+    try {
+        value.ToBool();
+        value.ToDouble();
+        value.ToInt();
+    } catch (const fw::FormatError&) {
+        // Both are the getters' way of refusing a value.
+    } catch (const fw::InvalidCastError&) {
+    }
+}
+
+void Exercise(std::string_view document) {
+    fw::GameEnginePropertyList list;
+    list.LoadFromString(document);
+    for (const auto& [key, value] : list.Entries()) {
+        ConvertEveryWay(value);
+        list.getString(key, "");
+    }
+    fw::GameEnginePropertyList().LoadFromString(list.ToXml());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fw::LogCapture silence;
+    const std::string input(data, data + size);
+    Exercise(input);
+    Exercise("<plist><dict>" + input + "</dict></plist>");  // gets past the frame without a corpus
+    return 0;
+}
