@@ -19,7 +19,7 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Tick(int count) {
-    for (int i = 0; i < count; ++i) runtime->Tick();
+    for (int i = 0; i < count; ++i) Runtime::Current().Tick();
 }
 
 void EngineTest::RunFor(float seconds) {

@@ -7,6 +7,8 @@
 
 namespace fw {
 
+enum class DepthTextureMode { None, Depth, DepthNormals };
+
 /// Looks along its node's +z, and draws to the screen or into a texture.
 class Camera : public Component {
 public:
@@ -20,6 +22,7 @@ public:
     float farClip = 250;                      // m
     uint32_t layerMask = ~0u;                 // bit n shows the nodes of layer n
     int priority = 0;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;  // a request; no present shader reads depth
     /// Replaces the sky and the fog; kClear makes a target transparent around what is drawn.
     std::optional<Color> background;
     /// Drawn into, at its own size, in every frame in which the screen layer shows this texture. The picture stays

@@ -138,7 +138,10 @@ void Scene::FreeRemains() {
 }
 
 void Scene::Clear() {
-    // Newest first: services are made before the things that use them.
+    // The services, which are kept across scenes, go last: the others may still call them on their way out.
+    const std::vector<Node*> topLevel = root->Children();
+    for (const Handle<Node>& node : std::vector<Handle<Node>>(topLevel.rbegin(), topLevel.rend()))
+        if (node && !node->keptAcrossScenes) node->DestroyNow();
     while (root->ChildCount() > 0) root->children.back()->DestroyNow();
     FreeRemains();
     builders.clear();

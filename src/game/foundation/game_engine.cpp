@@ -27,11 +27,12 @@ constexpr double kHoursBetweenRatingPrompts = 5;
 }  // namespace
 
 void GameEngine::OnCreate() {
+    if (Runtime::Current().IsQuitting()) return;  // asked for again on the way out, when its services are gone
+
     GetScreen().targetFrameRate = kTargetFrameRate;
     GetScreen().neverSleep = true;
     if (!SelectBuildConfiguration()) return Runtime::Current().RequestQuit(EXIT_FAILURE);
 
-    Service<RatingPrompt>();  // counts the launch
     BootServices();
     prevScreen = ScreenProperties::Current();
     Every("CheckScreenProperties", kScreenCheckSeconds, kScreenCheckSeconds, [this] { CheckScreenProperties(); });

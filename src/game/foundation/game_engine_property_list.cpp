@@ -70,7 +70,7 @@ DateTime PropertyValue::ToDate() const {
 
 std::optional<double> ParseGroupedReal(std::string_view text) {
     // Whatever can be written must read back, or one odd value would cost the whole file.
-    for (const double special : {double(NAN), double(INFINITY), -double(INFINITY)})
+    for (const float special : {NAN, -NAN, INFINITY, -INFINITY})
         if (Trim(text) == FormatReal(special)) return special;
     return ParseReal(ReplaceAll(text, ",", ""));
 }
