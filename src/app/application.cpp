@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "content/content.h"
+#include "content/foundation/foundation.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/platform.h"
@@ -42,6 +43,7 @@ void Application::Start(RuntimeSettings runtimeSettings) {
     runtime.emplace(std::move(runtimeSettings));
     InstallDevices();
     content::RegisterContent();
+    content::ChooseBuildConfiguration(settings.options.config);
 
     if (settings.onAssembled) settings.onAssembled();
     if (GetScene().IsRegistered(settings.firstScene)) GetScene().Load(settings.firstScene);

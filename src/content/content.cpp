@@ -1,7 +1,11 @@
 #include "content/content.h"
 
+#include "content/foundation/foundation.h"
+
 namespace fw::content {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterFoundation();
+}
 
 }  // namespace fw::content

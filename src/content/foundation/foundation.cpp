@@ -43,9 +43,7 @@ void BuildAudio(Node& root) {
 void RegisterBuildSettings() {
     // Read now, so that a mistake in the file stops the start.
     Templates().Register(GameEngineBuildSettings::kTemplateName, [all = LoadBuildConfigurations()](Node& root) {
-        auto& settings = root.Add<GameEngineBuildSettings>();
-        settings.configurations = all;
-        settings.activeConfigurationName = "desktop";
+        root.Add<GameEngineBuildSettings>().configurations = all;
     });
 }
 
@@ -58,6 +56,12 @@ void RegisterFoundation() {
                           GameEngineQuality, GameEngineStorage>();
     Templates().Register("GameEngineAudio", BuildAudio);
     Templates().Register("GameEngineAutoplay", [](Node& root) { root.Add<Autoplay>(); });
+}
+
+void ChooseBuildConfiguration(const std::string& name) {
+    Templates()
+        .Find<GameEngineBuildSettings>(GameEngineBuildSettings::kTemplateName)
+        .Edit([name](GameEngineBuildSettings& settings) { settings.activeConfigurationName = name; });
 }
 
 }  // namespace fw::content

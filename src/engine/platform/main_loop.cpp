@@ -53,6 +53,7 @@ void RunMainLoop(Window& window, const LoopCallbacks& callbacks) {
     TickPacer pacer;
     int undrawnTicks = 0;
     auto last = SteadyClock::now();
+    auto lastPicture = last;
 
     while (!runtime.IsQuitRequested()) {
         window.PumpEvents();
@@ -71,6 +72,7 @@ void RunMainLoop(Window& window, const LoopCallbacks& callbacks) {
         if (undrawnTicks >= TicksPerPicture()) {
             undrawnTicks = 0;
             window.ShowFrame();
+            GetScreen().frameSeconds = float(Duration(now - std::exchange(lastPicture, now)).count());
         }
     }
 }

@@ -39,6 +39,7 @@ public:
     };
     Insets unsafeEdges;
     float dpi = 96;
+    float frameSeconds = 1.0f / 60;  // between the last two pictures; for showing only, since it differs between runs
 
     // Wishes, which the window follows if there is one.
     bool fullscreen = false;

@@ -18,7 +18,7 @@ bool AutoplaySwitch::IsMenuInteractable(GameEngineMenu* menu, bool allowedIfAuto
 
     if (showIsMenuInteractableDebugLog)
         LogInfo("GameEngineAutoplay: IsMenuInteractable, menu: {}, open: {}, interactable: {}, notification: {}, spinner: {}",
-                menu->GetNode().name, menu->IsOpen(), menu->IsInteractable(), menu->IsNotificationShown(),
+                menu->GetNode().name, menu->IsOpen(), menu->IsInteractable(), menu->NotificationIsShown(),
                 menu->IsSpinnerActive());
     return menu->IsOpen() && menu->IsInteractable() && !menu->IsSpinnerActive();
 }

@@ -76,7 +76,7 @@ void GameEnginePerformanceDebug::OnCreate() {
 }
 
 void GameEnginePerformanceDebug::OnUpdate() {
-    frameRate.AddFrame(FRAME_SECONDS);
+    frameRate.AddFrame(GetScreen().frameSeconds);
     labelFPS->SetText(std::to_string(frameRate.Shown()));
 }
 
@@ -130,7 +130,7 @@ void GameEngineRuntimeDebug::OnStart() {
 }
 
 void GameEngineRuntimeDebug::OnUpdate() {
-    frameRate.AddFrame(FRAME_SECONDS);
+    frameRate.AddFrame(GetScreen().frameSeconds);
     Overlay& overlay = Service<Overlay>();
     showMenu = overlay.Toggle(rectFPS, showMenu, fmt::format("FPS: {}", frameRate.Shown()));
     if (showMenu) overlay.Area(screenRect, [&] { DrawMenu(overlay); });
@@ -158,7 +158,7 @@ void GameEngineRuntimeDebug::DrawMenu(Overlay& overlay) {
 
 void GameEngineFPSDisplay::OnUpdate() {
     CheckScreen();
-    frameRate.AddFrame(FRAME_SECONDS);
+    frameRate.AddFrame(GetScreen().frameSeconds);
     if (frameRate.Shown() != oldFPS) {
         oldFPS = frameRate.Shown();
         label = fmt::format("{} fps", oldFPS);

@@ -10,7 +10,6 @@ namespace fw {
 /// The game's own slot in a build configuration.
 struct GameConfiguration {
     bool isDebugBuild = false;      // what the game profile's switch of that name is set to
-    bool runsOnTelevision = false;  // what the platform answers when asked for its kind
 };
 
 /// The title data's say over social login. Enabling wins over disabling.

@@ -117,8 +117,6 @@ void ApplySetting(Configuration& configuration, std::string_view key, const Data
         configuration.achievements = ReadTexts(value);
     } else if (key == "isDebugBuild") {
         configuration.gameConfiguration.isDebugBuild = value.As<bool>();
-    } else if (key == "runsOnTelevision") {
-        configuration.gameConfiguration.runsOnTelevision = value.As<bool>();
     } else {
         value.Fail("is not a setting");
     }
