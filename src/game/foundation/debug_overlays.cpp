@@ -56,7 +56,8 @@ void DrawGraphicsRows(Overlay& overlay) {
 
     const auto known = std::ranges::find(kSampleCounts, graphics.antiAliasing);
     const int selected = known == kSampleCounts.end() ? 0 : int(known - kSampleCounts.begin());
-    graphics.antiAliasing = kSampleCounts.at(size_t(ChoiceRow(overlay, "Antialiasing:", selected, kAntialiasingLabels)));
+    graphics.antiAliasing =
+        kSampleCounts.at(size_t(ChoiceRow(overlay, "Antialiasing:", selected, kAntialiasingLabels)));
 }
 
 }  // namespace
@@ -143,7 +144,8 @@ void GameEngineRuntimeDebug::DrawMenu(Overlay& overlay) {
     const bool hasFog = overlay.Toggle(environment && environment->fog.enabled, "Fog");
     if (environment) environment->fog.enabled = hasFog;
 
-    for (const Handle<LensFlare>& flare : lensFlares) flare->SetEnabled(overlay.Toggle(flare->IsEnabled(), "Lensflare"));
+    for (const Handle<LensFlare>& flare : lensFlares)
+        flare->SetEnabled(overlay.Toggle(flare->IsEnabled(), "Lensflare"));
     for (const Handle<Light>& light : lights) {
         light->SetEnabled(overlay.Toggle(light->IsEnabled(), "Light"));
         light->shadows = LightShadows(ChoiceRow(overlay, "Lightshadow:", int(light->shadows), kShadowLabels));

@@ -9,7 +9,7 @@ namespace fw {
 
 /// The game's own slot in a build configuration.
 struct GameConfiguration {
-    bool isDebugBuild = false;      // what the game profile's switch of that name is set to
+    bool isDebugBuild = false;  // what the game profile's switch of that name is set to
 };
 
 /// The title data's say over social login. Enabling wins over disabling.

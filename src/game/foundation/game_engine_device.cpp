@@ -18,7 +18,8 @@ void GameEngineDevice::OnCreate() {
 
 bool GameEngineDevice::IsAndroidTV() {
     using Target = GameEngineBuildConfiguration::TarvelleBuildTarget;
-    if (!isAndroidTV) isAndroidTV = GameEngine::buildConfiguration().buildTarget != Target::Amazon && GetPlatform().IsTv();
+    if (!isAndroidTV)
+        isAndroidTV = GameEngine::buildConfiguration().buildTarget != Target::Amazon && GetPlatform().IsTv();
     return *isAndroidTV;
 }
 

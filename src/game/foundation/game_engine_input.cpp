@@ -84,7 +84,8 @@ std::vector<InputPlayer*> GameEngineInput::PlayersFor(int playerId) {
 }
 
 bool GameEngineInput::AskPlayers(ButtonQuery query, ActionRef action, int playerId) {
-    return std::ranges::any_of(PlayersFor(playerId), [&](const InputPlayer* player) { return (player->*query)(action); });
+    return std::ranges::any_of(PlayersFor(playerId),
+                               [&](const InputPlayer* player) { return (player->*query)(action); });
 }
 
 bool GameEngineInput::IsControllerConnected() {

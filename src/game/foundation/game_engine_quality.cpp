@@ -35,8 +35,8 @@ void GameEngineQuality::SetQualityLevel(int level) {
     GraphicsSettings& graphics = Graphics();
     graphics.SetPreset(GraphicsPreset(level));
     graphics.shaderDetailLimit = shaderGlobalMaximumgLOD;
-    graphics.shaderDetailLimits[kSpriteLightingShader] =
-        ForLevel(level, shaderLightingMaximumgLOD_Low, shaderLightingMaximumgLOD_Medium, shaderLightingMaximumgLOD_High);
+    graphics.shaderDetailLimits[kSpriteLightingShader] = ForLevel(
+        level, shaderLightingMaximumgLOD_Low, shaderLightingMaximumgLOD_Medium, shaderLightingMaximumgLOD_High);
     OnQualityChanged.Raise();
     GameEngineStorage::Instance()->plist.setInt(kGraphicsQuality, level);
 }

@@ -92,8 +92,8 @@ void GameEngineStorage::OnAppConfigDownloaded() {
     plist.setString(kInstallType, settled);
     ReadInstallType();
     LogInfo("GameEngineStorage: mark game as {} install", settled);
-    GameEngineAnalytics::Instance()->DesignEvent(
-        fmt::format("App:Install:Version:{}:{}", GameEngine::buildConfiguration().gameVersion, isFree ? "Free" : "Paid"));
+    GameEngineAnalytics::Instance()->DesignEvent(fmt::format(
+        "App:Install:Version:{}:{}", GameEngine::buildConfiguration().gameVersion, isFree ? "Free" : "Paid"));
 }
 
 std::filesystem::path GameEngineStorage::GetInternalStoragePath(std::string_view fileName) {
