@@ -1,0 +1,71 @@
+#include "content/kit/sketch.h"
+
+#include "engine/ui/font.h"
+
+namespace fw::kit {
+namespace {
+
+Color Over(Color top, Color bottom) {
+    const float alpha = top.a + bottom.a * (1 - top.a);
+    return Lerp(bottom, top, top.a / alpha).WithAlpha(alpha);
+}
+
+}  // namespace
+
+Sketch::Sketch(int width, int height, Color background)
+    : texture(std::make_shared<Texture>(width, height, Pack(background))), pixelsPerUnit(float(width) / 100) {
+    texture->filter = Texture::Filter::Mipmapped;
+}
+
+Sketch& Sketch::Disc(Vec2 center, float radius, Color color) {
+    return Shape(center, radius, color, [=](Vec2 offset) { return Length(offset) - radius; });
+}
+
+Sketch& Sketch::Ring(Vec2 center, float radius, float thickness, Color color) {
+    return Shape(center, radius + thickness, color,
+                 [=](Vec2 offset) { return std::abs(Length(offset) - radius) - thickness / 2; });
+}
+
+Sketch& Sketch::Line(Vec2 from, Vec2 to, float thickness, Color color) {
+    const Vec2 way = to - from;
+    const float angle = std::atan2(way.y, way.x) * kRadToDeg;
+    return Slab((from + to) / 2.0f, {Length(way) + thickness, thickness}, thickness / 2, color, angle);
+}
+
+Sketch& Sketch::Slab(Vec2 center, Vec2 size, float cornerRadius, Color color, float angle) {
+    const Vec2 along{std::cos(angle * kDegToRad), std::sin(angle * kDegToRad)};
+    return Shape(center, Length(size) / 2, color, [=](Vec2 offset) {
+        const Vec2 local{Dot(offset, along), Dot(offset, Vec2{-along.y, along.x})};
+        const Vec2 outside = glm::abs(local) - size / 2.0f + cornerRadius;
+        return Length(glm::max(outside, 0.0f)) + std::min(std::max(outside.x, outside.y), 0.0f) - cornerRadius;
+    });
+}
+
+Sketch& Sketch::Icon(std::string_view name, Vec2 center, float size, Color color) {
+    const TexturePtr glyph = ui::IconSprite(name, kWhite, CeilToInt(size * pixelsPerUnit))->texture;
+    Cover(center, size / 2, color, [&](Vec2 offset) { return glyph->Sample(offset / size + 0.5f).a; });
+    return *this;
+}
+
+Sketch& Sketch::Shape(Vec2 center, float reach, Color color, const std::function<float(Vec2)>& distance) {
+    Cover(center, reach, color, [&](Vec2 offset) { return Clamp01(0.5f - distance(offset) * pixelsPerUnit); });
+    return *this;
+}
+
+void Sketch::Cover(Vec2 center, float reach, Color color, const std::function<float(Vec2)>& coverage) {
+    const glm::ivec2 first = glm::max((center - reach) * pixelsPerUnit - 1.0f, 0.0f);
+    const glm::ivec2 end = glm::min((center + reach) * pixelsPerUnit + 2.0f, texture->Size());
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            const float alpha = color.a * coverage((Vec2(x, y) + 0.5f) / pixelsPerUnit - center);
+            const Color below = texture->Pixel(x, y);
+            // A clear pixel takes the colour too, or smoothing would pull a dark fringe out of it.
+            if (alpha > 0 || below.a == 0)
+                texture->SetPixel(x, y, below.a == 0 ? color.WithAlpha(alpha) : Over(color.WithAlpha(alpha), below));
+        }
+    }
+}
+
+SpritePtr Sketch::Finish() const { return Sprite::FromTexture(texture); }
+
+}  // namespace fw::kit
