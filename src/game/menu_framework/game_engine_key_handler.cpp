@@ -27,7 +27,7 @@ void GameEngineKeyHandler::OnStart() {
 void GameEngineKeyHandler::Check() {
     if (ui::Events().IsBlocked(GetNode())) return;
     if (GameEngineInput::Instance()->IsAnyButtonDown(0) && (!AllGatesAreOpen() || FireForButtons())) return;
-    if (checkAndroidBackKey && GetInput().Keys().WentDown(KeyCode::Escape)) Fire(false);
+    if (checkAndroidBackKey && GetInput().Keys().WentDown(Key::Escape)) Fire(false);
 }
 
 bool GameEngineKeyHandler::AllGatesAreOpen() const {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "game/account/game_engine_player_account_notification.h"
+#include "game/account/notification.h"
 #include "game/account/network_manager_listener.h"
 #include "game/menu_framework/game_engine_focusable.h"
 
@@ -32,7 +32,7 @@ struct MenuCallbacks {
 /// menu is closed. The manager decides when it opens; overrides of the hooks call the base, as a rule first.
 class GameEngineMenu : public NetworkManagerListenerBase {
 public:
-    using NotificationType = GameEnginePlayerAccountNotification::NotificationType;
+    using NotificationType = GameEnginePlayerAccountNotification::Kind;
 
     static constexpr float kNoTimeout = -1;
 
@@ -45,7 +45,7 @@ public:
     Handle<MenuHeader> menuHeader;
     Selectables initialSelectables;      // the focus candidates, best first
     Handle<Node> initialSelectedObject;  // when none of them can be selected
-    NotificationType notificationsAllowed{};
+    int notificationsAllowed = 0;  // NotificationType bits: the popups that may appear over it
 
     // Kept by the manager and the life cycle.
     Handle<MenuManager> menuManager;
@@ -113,7 +113,7 @@ public:
     static void NotificationsUpdate();
     /// Answers whether it showed something.
     bool NotificationShow();
-    bool NotificationIsTypeAllowed(NotificationType type) const;
+    bool NotificationIsTypeAllowed(int type) const;
     bool NotificationIsShown() const;
     bool NotificationIsMenu(const GameEngineMenu* menu) const;
     virtual bool NotificationCanShow(NotificationType) const { return _notificationsEnabled; }
