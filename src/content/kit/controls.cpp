@@ -70,7 +70,9 @@ ui::Button& Tab(NodeRef parent, std::string name, std::string caption, std::stri
     return Button(parent, std::move(name), std::move(caption), look, icon);
 }
 
-ui::Label& CaptionOf(NodeRef button) { return Handle(button->FindChild("Caption"))->Require<ui::Label>(); }
+ui::Label& CaptionOf(NodeRef button) {
+    return Handle(button->FindChild("Caption"))->Require<ui::Label>();
+}
 
 GameEngineKeyHandler& Shortcut(ui::Button& button, std::string action) {
     auto& handler = button.GetNode().Add<GameEngineKeyHandler>();

@@ -40,8 +40,12 @@ ui::Button& AsListRow(NodeRef node, float height = 64);
 /// Gives the selectable on a node the focus frame.
 GameEngineFocusable& AddFocus(NodeRef node, float radius = kCardRadius);
 
-inline ui::Image& FaceOf(NodeRef button) { return button->Require<ui::Image>(); }
-inline GameEngineFocusable& FocusOf(NodeRef button) { return button->Require<GameEngineFocusable>(); }
+inline ui::Image& FaceOf(NodeRef button) {
+    return button->Require<ui::Image>();
+}
+inline GameEngineFocusable& FocusOf(NodeRef button) {
+    return button->Require<GameEngineFocusable>();
+}
 ui::Label& CaptionOf(NodeRef button);
 
 /// Lets code set the element's links; where none is set, a move goes to the nearest element.

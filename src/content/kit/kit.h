@@ -10,3 +10,4 @@
 #include "content/kit/screens.h"
 #include "content/kit/theme.h"
 #include "content/kit/widgets.h"
+#include "engine/scene/template.h"

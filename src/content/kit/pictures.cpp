@@ -10,7 +10,9 @@ namespace {
 constexpr int kPixels = 192;
 constexpr Vec2 kMiddle{50};
 
-Vec2 Heading(float degrees) { return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)}; }
+Vec2 Heading(float degrees) {
+    return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+}
 
 SpritePtr Token(Color face, Color edge, std::string_view icon, Color iconColor) {
     Sketch token(kPixels, kPixels);
@@ -30,7 +32,9 @@ SpritePtr Banknotes() {
 
 SpritePtr StickPortrait() {
     Sketch portrait(kPixels, kPixels, Color::Hex(0x6FC3F7));
-    portrait.Line({50, 40}, {50, -10}, 13, kNavy).Line({50, 24}, {22, -4}, 11, kNavy).Line({50, 24}, {78, -4}, 11, kNavy);
+    portrait.Line({50, 40}, {50, -10}, 13, kNavy)
+        .Line({50, 24}, {22, -4}, 11, kNavy)
+        .Line({50, 24}, {78, -4}, 11, kNavy);
     portrait.Disc({50, 55}, 24, kNavy).Disc({43, 52}, 3.6f, kWhite).Disc({58, 52}, 3.6f, kWhite);
     portrait.Shape({50, 61}, 27, kOrange, [](Vec2 at) { return std::max(Length(at + Vec2{0, 4}) - 26, -at.y); });
     return portrait.Line({30, 63}, {82, 63}, 6, kOrange).Finish();
@@ -38,14 +42,16 @@ SpritePtr StickPortrait() {
 
 SpritePtr SpokedWheel() {
     Sketch wheel(kPixels, kPixels);
-    for (int spoke = 0; spoke < 10; ++spoke) wheel.Line(kMiddle, kMiddle + Heading(36.0f * spoke) * 38.0f, 1.8f, kMuted);
+    for (int spoke = 0; spoke < 10; ++spoke)
+        wheel.Line(kMiddle, kMiddle + Heading(36.0f * spoke) * 38.0f, 1.8f, kMuted);
     wheel.Ring(kMiddle, 43, 9, kWhite).Disc(kMiddle, 8, kOrange);
     return wheel.Line(kMiddle + Vec2{-7, 27}, kMiddle + Vec2{7, 27}, 8, kOrange).Finish();
 }
 
 SpritePtr PointingHand() {
     Sketch hand(kPixels, kPixels);
-    for (int step = 0; step < 12; ++step) hand.Icon("cursor-pointer", kMiddle + Heading(30.0f * step) * 3.5f, 90, kNavy);
+    for (int step = 0; step < 12; ++step)
+        hand.Icon("cursor-pointer", kMiddle + Heading(30.0f * step) * 3.5f, 90, kNavy);
     return hand.Icon("cursor-pointer", kMiddle, 90, kWhite).Finish();
 }
 
@@ -58,13 +64,21 @@ SpritePtr Light(int pixels, float (*alpha)(Vec2)) {
     return Sprite::FromTexture(texture);
 }
 
-float Glow(Vec2 at) { return SmoothStep(1, 0, Length(at)); }
-float Spark(Vec2 at) { return Clamp01(4 * (1 - std::sqrt(std::abs(at.x)) - std::sqrt(std::abs(at.y)))); }
-float Rays(Vec2 at) { return Glow(at) * Clamp01(0.5f + 8 * Length(at) * std::sin(12 * std::atan2(at.y, at.x))); }
+float Glow(Vec2 at) {
+    return SmoothStep(1, 0, Length(at));
+}
+float Spark(Vec2 at) {
+    return Clamp01(4 * (1 - std::sqrt(std::abs(at.x)) - std::sqrt(std::abs(at.y))));
+}
+float Rays(Vec2 at) {
+    return Glow(at) * Clamp01(0.5f + 8 * Length(at) * std::sin(12 * std::atan2(at.y, at.x)));
+}
 
 }  // namespace
 
-SpritePtr CurrencyPicture(std::string_view code) { return Pictures().Get("currencies/" + std::string(code)); }
+SpritePtr CurrencyPicture(std::string_view code) {
+    return Pictures().Get("currencies/" + std::string(code));
+}
 
 Color CurrencyColor(std::string_view code) {
     if (code == "CN") return kGold;
@@ -72,12 +86,24 @@ Color CurrencyColor(std::string_view code) {
     return code == "XP" ? kSky : kWhite;
 }
 
-SpritePtr DefaultAvatar() { return Pictures().Get("kit/avatar"); }
-SpritePtr SpinnerPicture() { return Pictures().Get("kit/spinner"); }
-SpritePtr FingerPicture() { return Pictures().Get("kit/finger"); }
-SpritePtr GlowPicture() { return Pictures().Get("kit/glow"); }
-SpritePtr SparkPicture() { return Pictures().Get("kit/spark"); }
-SpritePtr RaysPicture() { return Pictures().Get("kit/rays"); }
+SpritePtr DefaultAvatar() {
+    return Pictures().Get("kit/avatar");
+}
+SpritePtr SpinnerPicture() {
+    return Pictures().Get("kit/spinner");
+}
+SpritePtr FingerPicture() {
+    return Pictures().Get("kit/finger");
+}
+SpritePtr GlowPicture() {
+    return Pictures().Get("kit/glow");
+}
+SpritePtr SparkPicture() {
+    return Pictures().Get("kit/spark");
+}
+SpritePtr RaysPicture() {
+    return Pictures().Get("kit/rays");
+}
 
 void RegisterPictures() {
     PictureLibrary& pictures = Pictures();

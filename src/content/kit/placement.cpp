@@ -17,8 +17,12 @@ ui::StackLayout& Stack(Node& node, ui::Axis direction, float spacing, Align alig
 
 }  // namespace
 
-Node& Area(NodeRef parent, std::string name) { return ui::AddBox(*parent, std::move(name)); }
-ui::Group& Group(NodeRef parent, std::string name) { return Area(parent, std::move(name)).Add<ui::Group>(); }
+Node& Area(NodeRef parent, std::string name) {
+    return ui::AddBox(*parent, std::move(name));
+}
+ui::Group& Group(NodeRef parent, std::string name) {
+    return Area(parent, std::move(name)).Add<ui::Group>();
+}
 
 ui::StackLayout& Row(NodeRef parent, float spacing, Align alignment) {
     return AsRow(Area(parent, "Row"), spacing, alignment);
@@ -36,7 +40,9 @@ ui::StackLayout& AsColumn(NodeRef node, float spacing, Align alignment, Margins 
     return Stack(*node, ui::kVertical, spacing, alignment, padding);
 }
 
-Node& Spacer(NodeRef parent) { return Grow(Area(parent, "Spacer")); }
+Node& Spacer(NodeRef parent) {
+    return Grow(Area(parent, "Spacer"));
+}
 
 void DockBox(ui::Box& box, Align edge, float thickness, Margins margins) {
     const Vec2 point = ui::PointOf(edge);

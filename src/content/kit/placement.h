@@ -44,7 +44,9 @@ ui::StackLayout& AsColumn(NodeRef node, float spacing = 12, Align alignment = Al
 /// Takes up the room that is left in a row or a column.
 Node& Spacer(NodeRef parent);
 
-inline ui::LayoutElement& LayoutOf(NodeRef node) { return node->GetOrAdd<ui::LayoutElement>(); }
+inline ui::LayoutElement& LayoutOf(NodeRef node) {
+    return node->GetOrAdd<ui::LayoutElement>();
+}
 
 /// Anchors and pivots it at that place of its parent.
 template <class T>

@@ -51,13 +51,15 @@ std::shared_ptr<const AnimatorGraph> MakeMenuGraph() {
     return graph;
 }
 
-Node& PartOf(Menu& menu, const char* name) { return *Handle(menu.GetNode().FindDescendant(name, Inactive::Include)); }
+Node& PartOf(Menu& menu, const char* name) {
+    return *Handle(menu.GetNode().FindDescendant(name, Inactive::Include));
+}
 
 /// A wheel that turns, with a text below it.
 GameEnginePanelSpinner& AddSpinner(Node& node, NodeRef plate, std::string text) {
     auto& spinner = node.Add<GameEnginePanelSpinner>();
     AsColumn(plate, 16, Align::Center, Margins::Symmetric(32, 28));
-    spinner.image = Size(Picture(Height(Area(plate, "Hub"), 84), "Wheel", SpinnerPicture()), Vec2{84});
+    spinner.image = Size(Picture(Height(Area(plate, "Hub"), 84), "Wheel", SpinnerPicture()), Vec2{84}).GetNode();
     spinner.labelText = Label(plate, kHeading.Sized(22).Wrapped(), std::move(text));
     return spinner;
 }
@@ -117,10 +119,12 @@ ui::Image& Scrim(Menu& menu, float darkness) {
     return scrim;
 }
 
-Node& Window(Menu& menu, Vec2 size) { return Place(Area(menu, kWindow), Align::Center, {}, size); }
+Node& Window(Menu& menu, Vec2 size) {
+    return Place(Area(menu, kWindow), Align::Center, {}, size);
+}
 
 void AddPopupFrame(Menu& menu, std::string title, Vec2 size) {
-    menu.audioClipOpen = Sounds().Get(sounds::kMenuOpen);
+    menu.audioClipOpen = Sounds().Get(content::sounds::kMenuOpen);
     Scrim(menu);
     Node& window = Window(menu, size);
     Panel(window).color.a = 1;
@@ -130,9 +134,15 @@ void AddPopupFrame(Menu& menu, std::string title, Vec2 size) {
     Fill(Area(window, kBodyName), {kMargin, kMargin, kPopupTitleHeight + 20, kMargin});
 }
 
-Node& Body(Menu& menu) { return PartOf(menu, kBodyName); }
-ui::Label& TitleOf(Menu& menu) { return PartOf(menu, kTitleName).Require<ui::Label>(); }
-Node& TitleRow(Menu& menu) { return PartOf(menu, kTitleRow); }
+Node& Body(Menu& menu) {
+    return PartOf(menu, kBodyName);
+}
+ui::Label& TitleOf(Menu& menu) {
+    return PartOf(menu, kTitleName).Require<ui::Label>();
+}
+Node& TitleRow(Menu& menu) {
+    return PartOf(menu, kTitleRow);
+}
 
 ui::Button& BackButton(Menu& menu) {
     Node* window = menu.GetNode().FindChild(kWindow);

@@ -66,6 +66,8 @@ void Sketch::Cover(Vec2 center, float reach, Color color, const std::function<fl
     }
 }
 
-SpritePtr Sketch::Finish() const { return Sprite::FromTexture(texture); }
+SpritePtr Sketch::Finish() const {
+    return Sprite::FromTexture(texture);
+}
 
 }  // namespace fw::kit

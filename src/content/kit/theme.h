@@ -30,6 +30,12 @@ struct TextLook {
     Color color = kWhite;
     bool overPicture = false;  // gets a dark outline, to be read over anything
 
+    template <class Change>
+    constexpr TextLook With(Change change) const {
+        TextLook copy = *this;
+        change(copy);
+        return copy;
+    }
     constexpr TextLook Sized(float size) const {
         return With([=](TextLook& look) {
             look.style.size = size;
@@ -53,13 +59,6 @@ struct TextLook {
     }
     constexpr TextLook OverPicture() const {
         return With([](TextLook& look) { look.overPicture = true; });
-    }
-
-    template <class Change>
-    constexpr TextLook With(Change change) const {
-        TextLook copy = *this;
-        change(copy);
-        return copy;
     }
 };
 

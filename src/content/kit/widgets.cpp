@@ -39,7 +39,9 @@ ui::Image& Panel(NodeRef parent, std::string name) {
     return panel;
 }
 
-ui::Image& Card(NodeRef parent, std::string name, Color color) { return AsCard(Area(parent, std::move(name)), color); }
+ui::Image& Card(NodeRef parent, std::string name, Color color) {
+    return AsCard(Area(parent, std::move(name)), color);
+}
 
 ui::Image& AsCard(NodeRef node, Color color) {
     ui::BoxOf(*node);
@@ -56,7 +58,9 @@ ui::Image& Well(NodeRef parent, std::string name) {
     return Patch(parent, std::move(name), kNavyDeep.WithAlpha(0.8f), kCardRadius);
 }
 
-ui::Image& Divider(NodeRef parent) { return Height(Patch(parent, "Divider", kMuted.WithAlpha(0.2f)), 2); }
+ui::Image& Divider(NodeRef parent) {
+    return Height(Patch(parent, "Divider", kMuted.WithAlpha(0.2f)), 2);
+}
 
 ui::Label& Label(NodeRef parent, const TextLook& look, std::string text) {
     auto& label = Area(parent, "Label").Add<ui::Label>(std::move(text), look.style);
@@ -94,7 +98,9 @@ ui::Image& Avatar(NodeRef parent, float size) {
     return avatar;
 }
 
-ui::Image& Flag(NodeRef parent, float width) { return Size(Photo(parent, "Flag", {}, 4), {width, width * 0.75f}); }
+ui::Image& Flag(NodeRef parent, float width) {
+    return Size(Photo(parent, "Flag", {}, 4), {width, width * 0.75f});
+}
 
 BadgeParts Badge(NodeRef parent, std::string text, Color color, float height) {
     ui::Image& pill = Patch(parent, "Badge", color, ui::kFullyRound);

@@ -33,8 +33,8 @@ Vec4 AnimationTrack::Sample(float time) const {
     while (keys[next].time <= time) ++next;
     while (keys[next - 1].time > time) --next;
 
-    const Key<Vec4>& from = keys[next - 1];
-    const Key<Vec4>& to = keys[next];
+    const Keyframe<Vec4>& from = keys[next - 1];
+    const Keyframe<Vec4>& to = keys[next];
     const float t = (time - from.time) / (to.time - from.time);
     return channel.Blend(from.value, to.value, to.ease == Ease::Linear ? t : Eased(to.ease, t));
 }
@@ -45,14 +45,14 @@ AnimationClip::AnimationClip(float length, Playback playback) : length(length), 
 
 template <class T>
 AnimationClip& AnimationClip::AddTrack(AnimationChannel channel, const Keys<T>& keys) {
-    const bool inOrder =
-        std::is_sorted(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) { return a.time < b.time; });
+    const bool inOrder = std::is_sorted(keys.begin(), keys.end(),
+                                        [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
     if (keys.empty() || !inOrder)
         throw std::invalid_argument("AnimationClip: the keys of '" + channel.path + "' are missing or out of order");
 
     AnimationTrack& track = tracks.emplace_back(AnimationTrack{std::move(channel)});
     track.keys.reserve(keys.size());
-    for (const Key<T>& key : keys) track.keys.push_back({key.time, Widen(key.value), key.ease});
+    for (const Keyframe<T>& key : keys) track.keys.push_back({key.time, Widen(key.value), key.ease});
     return *this;
 }
 

@@ -11,7 +11,7 @@
 namespace fw {
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0;  // s
     T value{};
     Ease ease = Ease::Linear;  // of the way from the previous key to this one
@@ -19,7 +19,7 @@ struct Key {
 
 /// In order of time. The first value holds before them and the last after them; two keys at one time make a jump.
 template <class T>
-using Keys = std::vector<Key<T>>;
+using Keys = std::vector<Keyframe<T>>;
 
 /// One value that an animator drives.
 struct AnimationChannel {

@@ -9,7 +9,9 @@ namespace {
 
 using PositionControl = BikePhotonTransformViewPositionControl;
 
-const online::Realtime& Realtime() { return Service<online::Realtime>(); }
+const online::Realtime& Realtime() {
+    return Service<online::Realtime>();
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ Vec3 PositionControl::GetExtrapolatedPositionOffset() const {
 Vec3 PositionControl::UpdatePosition(Vec3 currentPosition) {
     const Vec3 position = Interpolate(currentPosition, m_NetworkPosition + GetExtrapolatedPositionOffset());
     const bool mayTeleport = settings.teleportEnabled && std::exchange(canTeleportIfRequired, false);
-    return mayTeleport && Distance(position, m_NetworkPosition) > settings.teleportDistance ? m_NetworkPosition : position;
+    return mayTeleport && Distance(position, m_NetworkPosition) > settings.teleportDistance ? m_NetworkPosition
+                                                                                            : position;
 }
 
 Vec3 PositionControl::Interpolate(Vec3 position, Vec3 target) {
@@ -84,7 +87,8 @@ Vec3 PositionControl::Interpolate(Vec3 position, Vec3 target) {
             if (m_OldNetworkPositions.empty()) break;
             return moveAt(Distance(m_NetworkPosition, GetOldestStoredNetworkPosition()) /
                           float(m_OldNetworkPositions.size()) * float(Realtime().UpdatesPerSecond()));
-        case Mode::SynchronizeValues: return m_SynchronizedSpeed == Vec3{} ? target : moveAt(Length(m_SynchronizedSpeed));
+        case Mode::SynchronizeValues:
+            return m_SynchronizedSpeed == Vec3{} ? target : moveAt(Length(m_SynchronizedSpeed));
         case Mode::Lerp: return Lerp(position, target, Time::Delta() * settings.lerpSpeed);
     }
     return position;

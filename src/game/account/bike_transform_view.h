@@ -65,7 +65,9 @@ public:
     online::SyncSettings rotation;  // these two are read at creation
     online::SyncSettings scale;
 
-    void SetSynchronizedValues(Vec3 speed, float turnSpeed) { m_PositionControl.SetSynchronizedValues(speed, turnSpeed); }
+    void SetSynchronizedValues(Vec3 speed, float turnSpeed) {
+        m_PositionControl.SetSynchronizedValues(speed, turnSpeed);
+    }
     void OnSerialize(online::StateStream& stream);
 
 private:

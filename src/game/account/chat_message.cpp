@@ -11,7 +11,8 @@ constexpr int kMaxPictureLength = 30000;  // characters
 
 std::optional<std::string> PictureAsText(const SpritePtr& picture) {
     if (!picture) return std::nullopt;
-    return GameEngineMisc::TextureToString(picture->texture, GameEngineMisc::PixelFormat::RGB24, true, kMaxPictureLength);
+    return GameEngineMisc::TextureToString(picture->texture, GameEngineMisc::PixelFormat::RGB24, true,
+                                           kMaxPictureLength);
 }
 
 }  // namespace

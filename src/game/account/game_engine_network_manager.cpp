@@ -14,9 +14,13 @@ constexpr float kConnectionCheckPeriod = 5;  // s
 constexpr const char* kRpcMethod = "OnRPC";
 constexpr const char* kNegotiateMessage = "OnNegotiateMatchProperties";
 
-online::Realtime& Realtime() { return Service<online::Realtime>(); }
+online::Realtime& Realtime() {
+    return Service<online::Realtime>();
+}
 
-int ErrorCodeOf(const online::RoomFailure& failure) { return failure.empty() ? -1 : ParseInt(failure[0]).value_or(-1); }
+int ErrorCodeOf(const online::RoomFailure& failure) {
+    return failure.empty() ? -1 : ParseInt(failure[0]).value_or(-1);
+}
 
 }  // namespace
 
@@ -73,12 +77,24 @@ void GameEngineNetworkManager::Connect() {
     Realtime().Connect(GameEngine::buildConfiguration().gameVersionMultiplayerBase);
 }
 
-void GameEngineNetworkManager::Disconnect() { Realtime().Disconnect(); }
-bool GameEngineNetworkManager::IsConnected() { return Realtime().IsConnected(); }
-bool GameEngineNetworkManager::IsConnectedAndReady() { return Realtime().IsConnectedAndReady(); }
-void GameEngineNetworkManager::SetBackgroundTimeOut(float seconds) { Realtime().settings.backgroundTimeout = seconds; }
-void GameEngineNetworkManager::PauseMessageQueue() { Realtime().SetDispatchPaused(true); }
-void GameEngineNetworkManager::ResumeMessageQueue() { Realtime().SetDispatchPaused(false); }
+void GameEngineNetworkManager::Disconnect() {
+    Realtime().Disconnect();
+}
+bool GameEngineNetworkManager::IsConnected() {
+    return Realtime().IsConnected();
+}
+bool GameEngineNetworkManager::IsConnectedAndReady() {
+    return Realtime().IsConnectedAndReady();
+}
+void GameEngineNetworkManager::SetBackgroundTimeOut(float seconds) {
+    Realtime().settings.backgroundTimeout = seconds;
+}
+void GameEngineNetworkManager::PauseMessageQueue() {
+    Realtime().SetDispatchPaused(true);
+}
+void GameEngineNetworkManager::ResumeMessageQueue() {
+    Realtime().SetDispatchPaused(false);
+}
 
 std::string GameEngineNetworkManager::GetConnectedRegion() {
     using enum online::Region;
@@ -113,8 +129,12 @@ void GameEngineNetworkManager::CreateRoom(const std::string& name, int maxPlayer
     Realtime().CreateRoom(name, options, lobby);
 }
 
-void GameEngineNetworkManager::JoinRandomRoom(const online::RoomFilter& filter) { Realtime().JoinRandomRoom(filter); }
-void GameEngineNetworkManager::LeaveRoom() { Realtime().LeaveRoom(); }
+void GameEngineNetworkManager::JoinRandomRoom(const online::RoomFilter& filter) {
+    Realtime().JoinRandomRoom(filter);
+}
+void GameEngineNetworkManager::LeaveRoom() {
+    Realtime().LeaveRoom();
+}
 
 NetworkPlayerPtr GameEngineNetworkManager::GetPlayer(int id) const {
     const auto found = players.find(id);
@@ -143,8 +163,9 @@ void GameEngineNetworkManager::OnPlayerEntered(const online::RoomPlayer& roomPla
 void GameEngineNetworkManager::OnPlayerLeft(const online::RoomPlayer& roomPlayer) {
     const NetworkPlayerPtr player = GetPlayer(roomPlayer.number);
     if (!player) {
-        LogInfo("GameEngineNetworkManager::OnPhotonPlayerDisconnected, player {} disconnected but is not in playerlist!",
-                roomPlayer.nickname);
+        LogInfo(
+            "GameEngineNetworkManager::OnPhotonPlayerDisconnected, player {} disconnected but is not in playerlist!",
+            roomPlayer.nickname);
         return;
     }
     player->connectionState = NetworkPlayer::ConnectionState::Disconnected;

@@ -27,8 +27,9 @@ void GameEngineNetworkManager::ConnectChat(std::string userID) {
     chatClient->onChannelMessages.Add(this, [this](const auto& channel, const auto& senders, const auto& messages) {
         Tell(&Listener::OnChatGetMessages, channel, senders, messages);
     });
-    chatClient->onStatusUpdate.Add(
-        this, [this](const std::string& user, int status, bool, const std::string&) { OnChatStatusUpdate(user, status); });
+    chatClient->onStatusUpdate.Add(this, [this](const std::string& user, int status, bool, const std::string&) {
+        OnChatStatusUpdate(user, status);
+    });
 
     chatFriends.clear();
     lastChatUser = std::move(userID);
@@ -36,7 +37,8 @@ void GameEngineNetworkManager::ConnectChat(std::string userID) {
 }
 
 void GameEngineNetworkManager::CheckConnection() {
-    if (chatClient && chatClient->State() == online::ChatState::Disconnected && lastChatUser) ConnectChat(*lastChatUser);
+    if (chatClient && chatClient->State() == online::ChatState::Disconnected && lastChatUser)
+        ConnectChat(*lastChatUser);
 }
 
 void GameEngineNetworkManager::OnChatConnected() {

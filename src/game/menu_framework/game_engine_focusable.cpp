@@ -25,7 +25,9 @@ void Paint(const std::vector<Handle<T>>& graphics, Color color) {
         if (graphic) graphic->color = color;
 }
 
-bool IsControllerConnected() { return !Runtime::Current().IsQuitting() && GameEngineInput::Instance()->IsControllerConnected(); }
+bool IsControllerConnected() {
+    return !Runtime::Current().IsQuitting() && GameEngineInput::Instance()->IsControllerConnected();
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ bool GameEngineFocusable::IsSelectable(const ui::Selectable* candidate) {
     return focusable && focusable->selectableIfNotInteractable;
 }
 
-void GameEngineFocusable::FocusSelectable(ui::Selectable& target) { GameEngineInput::SelectObject(&target.GetNode()); }
+void GameEngineFocusable::FocusSelectable(ui::Selectable& target) {
+    GameEngineInput::SelectObject(&target.GetNode());
+}
 
 ui::Selectable* GameEngineFocusable::FocusNextSelectable(const Selectables& candidates) {
     for (ui::Selectable* candidate : candidates) {
@@ -51,7 +55,9 @@ void GameEngineFocusable::FocusAutoSelectable(Vec2 direction) {
     if (selectable) FocusNextSelectable({selectable->FindNearest(direction)});
 }
 
-void GameEngineFocusable::InvokeButtonClick(ui::Button& button) { ui::Submit(button.GetNode()); }
+void GameEngineFocusable::InvokeButtonClick(ui::Button& button) {
+    ui::Submit(button.GetNode());
+}
 
 void GameEngineFocusable::OnCreate() {
     selectable = GetNode().Get<ui::Selectable>();
@@ -133,6 +139,8 @@ void GameEngineFocusable::Flash() {
         if (auto* image = object ? object->Get<ui::Image>() : nullptr) image->color.a = alpha;
 }
 
-ui::Selectable* GameEngineFocusableSelect::GetFocusable(bool /*ifActiveOnly*/) { return GetNode().Get<ui::Selectable>(); }
+ui::Selectable* GameEngineFocusableSelect::GetFocusable(bool /*ifActiveOnly*/) {
+    return GetNode().Get<ui::Selectable>();
+}
 
 }  // namespace fw

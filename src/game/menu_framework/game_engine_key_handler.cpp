@@ -47,7 +47,9 @@ bool GameEngineKeyHandler::MenuAllowsIt() const {
     return !(onlyIfMenuIsInteractable && menu && menu->navigationJustEnabled);
 }
 
-bool GameEngineKeyHandler::IsTopLevel() const { return !menuManager || menuManager->CurrentMenu == menu.Get(); }
+bool GameEngineKeyHandler::IsTopLevel() const {
+    return !menuManager || menuManager->CurrentMenu == menu.Get();
+}
 
 bool GameEngineKeyHandler::PanelIsSelected() const {
     const Node& view = snapScrollView->GetNode();

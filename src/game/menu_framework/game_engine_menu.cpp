@@ -19,8 +19,12 @@ constexpr std::string_view kDisableAnimatorTimer = "DisableMenuAnimator";
 
 }  // namespace
 
-ui::Group& GameEngineMenu::CanvasGroup() const { return GetNode().Require<ui::Group>(); }
-Animator* GameEngineMenu::GetAnimator() const { return GetNode().Get<Animator>(); }
+ui::Group& GameEngineMenu::CanvasGroup() const {
+    return GetNode().Require<ui::Group>();
+}
+Animator* GameEngineMenu::GetAnimator() const {
+    return GetNode().Get<Animator>();
+}
 
 void GameEngineMenu::OnCreate() {
     GetNode().SetActive(false);
@@ -71,9 +75,13 @@ bool GameEngineMenu::IsInteractable() const {
     return GetNode().IsActiveInScene() && CanvasGroup().interactable && !IsSpinnerActive();
 }
 
-void GameEngineMenu::SetInput(bool on) const { CanvasGroup().interactable = CanvasGroup().blocksPointer = on; }
+void GameEngineMenu::SetInput(bool on) const {
+    CanvasGroup().interactable = CanvasGroup().blocksPointer = on;
+}
 
-void GameEngineMenu::OnMenuOpening() { _notificationsEnabled = false; }
+void GameEngineMenu::OnMenuOpening() {
+    _notificationsEnabled = false;
+}
 
 void GameEngineMenu::OnMenuOpen() {
     SetInput(false);
@@ -93,7 +101,9 @@ void GameEngineMenu::OnMenuClosing() {
     _notificationsEnabled = false;
 }
 
-void GameEngineMenu::OnMenuClose() { SetInput(false); }
+void GameEngineMenu::OnMenuClose() {
+    SetInput(false);
+}
 
 void GameEngineMenu::OnMenuClosed() {
     GetNode().SetActive(false);
@@ -184,7 +194,9 @@ void GameEngineMenu::ShowSpinner(const std::optional<std::string>& text, float t
     if (text) panelSpinner->labelText->SetText(*text);
 }
 
-void GameEngineMenu::ShowPurchasingSpinner(const std::optional<std::string>& /*text*/) { ShowSpinner("PROCESSING..."); }
+void GameEngineMenu::ShowPurchasingSpinner(const std::optional<std::string>& /*text*/) {
+    ShowSpinner("PROCESSING...");
+}
 
 void GameEngineMenu::UpdateSpinner(const std::optional<std::string>& text, float timeout) {
     if (!panelSpinner) return;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "game/account/notification.h"
 #include "game/account/network_manager_listener.h"
+#include "game/account/notification.h"
 #include "game/menu_framework/game_engine_focusable.h"
 
 namespace fw {
@@ -45,7 +45,7 @@ public:
     Handle<MenuHeader> menuHeader;
     Selectables initialSelectables;      // the focus candidates, best first
     Handle<Node> initialSelectedObject;  // when none of them can be selected
-    int notificationsAllowed = 0;  // NotificationType bits: the popups that may appear over it
+    int notificationsAllowed = 0;        // NotificationType bits: the popups that may appear over it
 
     // Kept by the manager and the life cycle.
     Handle<MenuManager> menuManager;

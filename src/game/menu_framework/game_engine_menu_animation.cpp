@@ -6,7 +6,9 @@
 namespace fw {
 namespace {
 
-GameEngineMenu& MenuOf(const Animator& animator) { return animator.GetNode().Require<GameEngineMenu>(); }
+GameEngineMenu& MenuOf(const Animator& animator) {
+    return animator.GetNode().Require<GameEngineMenu>();
+}
 
 }  // namespace
 

@@ -19,7 +19,9 @@ void GameEngineMenuManager::OnStart() {
 }
 
 // Whatever shows a menu from its own start hook finds the manager started.
-int GameEngineMenuManager::Order(Hook hook) const { return hook == Hook::Start ? -100 : 0; }
+int GameEngineMenuManager::Order(Hook hook) const {
+    return hook == Hook::Start ? -100 : 0;
+}
 
 void GameEngineMenuManager::OnUpdate() {
     const Node* selected = GameEngineInput::selectedObject();
@@ -92,7 +94,9 @@ void GameEngineMenuManager::PopMenu(bool ignoreNotify) {
     if (!ignoreNotify) revealed->OnMenuPoped(closed);
 }
 
-void GameEngineMenuManager::BackMenu() { ShowMenu(CurrentMenu->previousMenu, false, kOwnDelay); }
+void GameEngineMenuManager::BackMenu() {
+    ShowMenu(CurrentMenu->previousMenu, false, kOwnDelay);
+}
 
 void GameEngineMenuManager::CloseCurrentMenu() {
     const Handle<GameEngineMenu> closing = CurrentMenu;

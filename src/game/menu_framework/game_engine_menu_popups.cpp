@@ -32,7 +32,9 @@ void GameEngineMenu::SetNotificationsEnabled(bool enabled) {
     }
 }
 
-void GameEngineMenu::NotificationsUpdate() { PlayerAccount::Instance()->CheckNotifications(); }
+void GameEngineMenu::NotificationsUpdate() {
+    PlayerAccount::Instance()->CheckNotifications();
+}
 
 void GameEngineMenu::OnMenuPoped(GameEngineMenu* popedMenu) {
     if (NotificationIsMenu(popedMenu)) NotificationShow();
@@ -63,11 +65,17 @@ bool GameEngineMenu::NotificationShow() {
            NotificationShowWheel() || NotificationShowChallengeRequest();
 }
 
-bool GameEngineMenu::NotificationShowNotification() { return false; }
+bool GameEngineMenu::NotificationShowNotification() {
+    return false;
+}
 
-bool GameEngineMenu::NotificationShowReward() { return false; }
+bool GameEngineMenu::NotificationShowReward() {
+    return false;
+}
 
-bool GameEngineMenu::NotificationShowOffer() { return false; }
+bool GameEngineMenu::NotificationShowOffer() {
+    return false;
+}
 
 bool GameEngineMenu::NotificationShowWheel() {
     if (!NotificationIsTypeAllowed(NotificationType::Wheel) || !menuManager->menuWheel) return false;
@@ -77,6 +85,8 @@ bool GameEngineMenu::NotificationShowWheel() {
     return true;
 }
 
-bool GameEngineMenu::NotificationShowChallengeRequest() { return false; }
+bool GameEngineMenu::NotificationShowChallengeRequest() {
+    return false;
+}
 
 }  // namespace fw

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "content/kit/kit.h"
+#include "engine/input/input.h"
+#include "game/account/player_account.h"
+#include "game/foundation/game_engine_input.h"
+#include "game/game_test.h"
+
+namespace fw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TracedMenu : public Menu {
+public:
+    std::vector<std::string>* trace = nullptr;
+    std::map<std::string, std::function<void()>> on;
+    Handle<ui::Button> back;
+
+    void OnMenuOpening() override { Menu::OnMenuOpening(), Note("opening"); }
+    void OnMenuOpen() override { Menu::OnMenuOpen(), Note("open"); }
+    void OnMenuOpened() override { Menu::OnMenuOpened(), Note("opened"); }
+    void OnMenuClosing() override { Menu::OnMenuClosing(), Note("closing"); }
+    void OnMenuClose() override { Menu::OnMenuClose(), Note("close"); }
+    void OnMenuClosed() override { Menu::OnMenuClosed(), Note("closed"); }
+    void OnMenuPush() override { Note("push"); }
+    void OnMenuPushed() override { Note("pushed"); }
+    void OnMenuPop(GameEngineMenu*) override { Note("pop"); }
+    void OnMenuPoped(GameEngineMenu*) override { Note("poped"); }
+    void OnOfferReceived() override { Note("offer"); }
+
+    void Note(const std::string& hook) {
+        trace->push_back(GetNode().name + ' ' + hook);
+        if (auto once = on.extract(hook)) once.mapped()();
+    }
+};
+
+class MenuTest : public GameTest {
+protected:
+    MenuTest() {
+        GetScene().Register("Menus", [this](Node& root) {
+            const kit::MenuScene scene = kit::AddMenuScene(root);
+            manager = scene.manager;
+            a = Add(scene.screens, "A");
+            b = Add(scene.screens, "B");
+            c = Add(scene.screens, "C");
+            manager->intialMenu = a;
+        });
+        LoadScene("Menus");
+        Settle();
+    }
+
+    TracedMenu& Add(Node& layer, const std::string& name) {
+        auto& menu = kit::Named(kit::Screen<TracedMenu>(layer, name, name), name);
+        menu.trace = &trace;
+        menu.back = kit::BackButton(menu, [&menu] { menu.Note("back"); });
+        menu.AddInitialSelectable(menu.back);
+        return menu;
+    }
+
+    /// Lets the animations end, and answers what has happened since the last time.
+    std::vector<std::string> Settle() {
+        RunFor(0.5f);
+        return std::exchange(trace, {});
+    }
+
+    void PressEscape() {
+        for (bool down : {true, false}) GetInput().Push(KeyEvent{Key::Escape, down});
+    }
+
+    std::vector<std::string> trace;
+    Handle<MenuManager> manager;
+    Handle<TracedMenu> a, b, c;
+};
+
+TEST_F(MenuTest, ShowsAndGoesBackInOrderAtTimeScaleZero) {
+    Time::SetScale(0);
+    manager->ShowMenu(b, {.onMenuOpened = [&] { trace.emplace_back("callback"); }});
+    EXPECT_TRUE(b->IsOpen());
+    EXPECT_FALSE(b->IsInteractable());
+    EXPECT_THAT(Settle(),
+                ElementsAre("A closing", "B opening", "A close", "B open", "A closed", "B opened", "callback"));
+    EXPECT_FALSE(a->GetNode().IsActive());
+    EXPECT_TRUE(b->IsInteractable());
+    EXPECT_EQ(b->CanvasGroup().alpha, 1);
+
+    manager->BackMenu();
+    EXPECT_THAT(Settle(), testing::IsSupersetOf({"B closed", "A opened"}));
+    EXPECT_EQ(manager->CurrentMenu, a.Get());
+}
+
+TEST_F(MenuTest, TheBackChainNeverLoops) {
+    for (TracedMenu* menu : {b, c, a}) manager->ShowMenu(menu);
+    EXPECT_EQ(c->previousMenu, b.Get());
+    EXPECT_EQ(b->previousMenu, a.Get());
+    EXPECT_FALSE(a->previousMenu);
+    Settle();
+    EXPECT_TRUE(a->IsInteractable());
+    EXPECT_FALSE(a->IsClosing);
+}
+
+TEST_F(MenuTest, APopupTakesTheBackKeyAndGivesTheFocusBack) {
+    manager->PushMenu(b);
+    EXPECT_THAT(Settle(), ElementsAre("A push", "B opening", "A pushed", "B open", "B opened"));
+    Json where;
+    MenuManager::AddMenuLocationData(where);
+    EXPECT_EQ(DumpJson(where), R"({"CurrentMenu":"B","OwnerMenu":"A","Location":"B"})");
+
+    b->on["back"] = [&] { manager->PopMenu(); };
+    PressEscape();
+    EXPECT_THAT(Settle(), ElementsAre("B back", "A pop", "B closing", "A poped", "B close", "B closed"));
+    EXPECT_EQ(GameEngineInput::selectedObject(), &a->back->GetNode());
+    EXPECT_EQ(a->back->navigation.mode, ui::NavigationMode::Automatic);
+
+    PressEscape();
+    EXPECT_THAT(Settle(), ElementsAre("A back"));
+}
+
+TEST_F(MenuTest, ReshowingAClosingMenuFinishesItsCloseOnce) {
+    manager->ShowMenu(nullptr);
+    Tick(3);
+    manager->ShowMenu(a);
+    EXPECT_THAT(Settle(), ElementsAre("A closing", "A close", "A closed", "A opening", "A open", "A opened"));
+    EXPECT_TRUE(a->IsInteractable());
+}
+
+TEST_F(MenuTest, AnyOpenHookMayShowAnotherMenu) {
+    for (const char* hook : {"opening", "open", "opened"}) {
+        SCOPED_TRACE(hook);
+        b->on[hook] = [&] { manager->ShowMenu(c); };
+        manager->ShowMenu(b);
+        Settle();
+        Settle();
+        EXPECT_TRUE(c->IsInteractable());
+        EXPECT_FALSE(b->IsInteractable());
+        EXPECT_EQ(b->CanvasGroup().alpha, 0);
+    }
+}
+
+TEST_F(MenuTest, ADestroyedMenuHearsNothingMore) {
+    bool calledBack = false;
+    b->on["closed"] = [&] { b->GetNode().Destroy(); };
+    manager->PushMenu(b, {.onMenuClosed = [&] { calledBack = true; }});
+    Settle();
+    manager->PopMenu();
+    Settle();
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(calledBack);
+
+    PlayerAccount::onOfferReceived.Raise();
+    EXPECT_THAT(Settle(), ElementsAre("A offer"));
+    a->GetNode().DestroyNow();
+    PlayerAccount::onOfferReceived.Raise();
+    EXPECT_THAT(Settle(), IsEmpty());
+}
+
+TEST_F(MenuTest, WithoutAMenuTheDelayedOpenPassesAndTheFallbackComes) {
+    manager->menuGameMode = c;
+    manager->ShowMenu(b, true, 0.2f);
+    manager->PopMenu();
+    RunFor(1.9f);
+    EXPECT_FALSE(manager->CurrentMenu);
+    RunFor(0.5f);
+    EXPECT_TRUE(c->IsInteractable());
+}
+
+TEST_F(MenuTest, TheSpinnerTakesInputUntilItsTimeIsUp) {
+    a->ShowSpinner("WAIT", 2);
+    EXPECT_TRUE(Menu::IsAnySpinnerActive());
+    PressEscape();
+    Time::SetScale(0);
+    RunFor(3);
+    EXPECT_TRUE(a->IsSpinnerActive());
+    Time::SetScale(1);
+    RunFor(2.1f);
+    EXPECT_TRUE(a->IsInteractable());
+    EXPECT_FALSE(Menu::IsAnySpinnerActive());
+    EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST_F(MenuTest, TheQueueBearsASceneWithoutPopups) {
+    b->SetNotificationsEnabled(true);
+    EXPECT_FALSE(b->notificationsEnabled());
+    EXPECT_TRUE(log.Contains("Menu: Not enabling notifications"));
+
+    a->notificationsAllowed = ~0;
+    PlayerAccount::Instance()->spinConfigurations.Free->CanSpin = true;
+    a->SetNotificationsEnabled(true);
+    EXPECT_FALSE(a->NotificationShow());
+    manager->menuWheel = c;
+    EXPECT_TRUE(a->NotificationShow());
+    EXPECT_EQ(manager->CurrentMenu, c.Get());
+}
+
+TEST_F(MenuTest, StartingAGameLoadsBehindTheLoadingScreen) {
+    GetScene().Register("Level", [](Node&) {});
+    manager->StartGame(*a, "Level");
+    EXPECT_TRUE(manager->canvasLoading->IsActive());
+    EXPECT_THAT(Settle(), IsEmpty());
+    EXPECT_EQ(GetScene().Name(), "Level");
+}
+
+}  // namespace
+}  // namespace fw
