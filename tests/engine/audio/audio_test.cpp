@@ -3,8 +3,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wav.h"
-#include "engine/platform/files.h"
 #include "engine/core/temp_folder.h"
+#include "engine/platform/files.h"
 #include "support/engine_test.h"
 
 namespace fw {

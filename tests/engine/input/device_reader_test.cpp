@@ -29,8 +29,8 @@ TEST_F(DeviceReaderTest, AGamepadIsPluggedInUsedAndPulledOut) {
     Pump();
     if (!input.Gamepads().empty()) GTEST_SKIP() << "a real gamepad is in the way";
 
-    const int device =
-        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     Pump();
     ASSERT_EQ(input.Gamepads().size(), 1u);
 

@@ -42,9 +42,9 @@ TEST_F(HttpTest, EveryFailureIsAnErrorWithoutABody) {
 
     const struct {
         std::string address, error;
-    } cases[] = {{server.Address("/missing"), "404"},      {server.Address("/broken"), "500"},
-                 {server.Address("/large"), "larger"},     {server.Address("/escape"), "protocol"},
-                 {"file:///etc/passwd", "Not an http"},    {"http://127.0.0.1:1/", "connect"},
+    } cases[] = {{server.Address("/missing"), "404"},     {server.Address("/broken"), "500"},
+                 {server.Address("/large"), "larger"},    {server.Address("/escape"), "protocol"},
+                 {"file:///etc/passwd", "Not an http"},   {"http://127.0.0.1:1/", "connect"},
                  {"https://example.org/", "Cannot reach"}};
     for (const auto& [address, error] : cases) {
         const HttpResponse response = Fetch(address, {.maxBytes = 1000});
