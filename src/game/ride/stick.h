@@ -219,6 +219,10 @@ public:
     void PlayYellDelayed();
 
 private:
+    static constexpr AnimatorName kStandUpBack = "StandUpBack", kStandUpFront = "StandUpFront";
+    /// A node's +z is its forward, while headings count from +x.
+    static constexpr float kHeadingToYaw = 90;
+
     void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
@@ -226,7 +230,7 @@ private:
     void OnLateUpdate() override;
     int Order(Hook) const override { return kOrder; }
 
-    int SelectedCharacter() const;
+    int ResolveIndex(int index) const;
     void RemoveBody();
     void PrepareRagdoll();
     void TakeOverHat();
@@ -243,18 +247,20 @@ private:
     void ClearCounters();
     /// Clears the counters and the timer.
     void BeginAction();
+    void BeginRidingPose(AnimationState state);
     float GroundError() const;
     Vec2 ToRunTarget() const;
-    void StepAlongRunDir(float distance);
+    void StepAlongRunDir();
     void StepStumble();
     void StepStandUp();
     void StepChearJump();
     void StepDance();
+    void StepWait();
+    void StepJump();
     void StepLanding();
     void StepTowardsTarget(float distance);
     void ChooseRestingPose();
 
-    void ThrowRagdoll(Vec3 pelvisVelocity);
     void StepCrash();
     void PullArms(float force);
     bool CountsAsContact(const Contact& contact) const;
