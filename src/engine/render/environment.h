@@ -19,8 +19,8 @@ struct Sky {
 
 /// The light that comes from everywhere: what a surface in shadow gets.
 struct Ambient {
-    Color above{0.60f, 0.66f, 0.80f};
-    Color below{0.50f, 0.48f, 0.50f};
+    Color above{0.63f, 0.69f, 0.82f};
+    Color below{0.62f, 0.60f, 0.62f};
 };
 
 struct Fog {
@@ -52,7 +52,7 @@ class Light : public Component {
 public:
     static Light* Current();
 
-    Color color{0.54f, 0.46f, 0.30f};  // added to the ambient light on a surface that faces it
+    Color color{0.44f, 0.37f, 0.22f};  // added to the ambient light on a surface that faces it
     LightShadows shadows = LightShadows::Soft;
 
 protected:

@@ -19,7 +19,7 @@ constexpr int kShadowMapPixels[] = {512, 1024, 1536, 2048};
 
 /// Without a scene's own light, models are lit from over the camera's left shoulder.
 constexpr Vec3 kStudioToSun{-0.45f, 0.65f, -0.61f};
-constexpr Color kStudioSunColor{0.5f, 0.47f, 0.4f};
+constexpr Color kStudioSunColor{0.42f, 0.39f, 0.32f};
 
 ShadowVolume FitShadows(const View& view, const Light& sun) {
     const GraphicsSettings& settings = Graphics();

@@ -46,7 +46,9 @@ void main() {
 #ifdef LIT
     vec3 normal = normalize(uNormalTransform * aNormal);
     color *= mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
-    sunlight = base.rgb * uSunColor * max(dot(normal, uToSun), 0.0);
+    // Brighter at a slant than real light, so that walls and signs keep their colour under a high sun.
+    float facing = max(dot(normal, uToSun), 0.0);
+    sunlight = base.rgb * uSunColor * (facing * (1.7 - 0.7 * facing));
 #ifdef GLOSS
     vec3 toEye = normalize(uEye - world.xyz);
     float rim = 1.0 - abs(dot(normal, toEye));
