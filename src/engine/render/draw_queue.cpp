@@ -19,7 +19,7 @@ DrawQueue::DrawQueue(const View& view) : view(view) {
 
 bool DrawQueue::Wants(const Bounds& bounds, bool castsShadow, float drawDistance) const {
     if (drawDistance > 0 && view.DistanceTo(bounds) > drawDistance * Graphics().detailDistance) return false;
-    return view.frustum.Touches(bounds) || (castsShadow && view.shadows && view.shadows->frustum.Touches(bounds));
+    return view.frustum.Touches(bounds) || (castsShadow && view.SeesShadowOf(bounds));
 }
 
 void DrawQueue::Add(DrawItem item) {
@@ -29,7 +29,7 @@ void DrawQueue::Add(DrawItem item) {
     const bool isSolid = item.material.surface == Surface::Opaque || item.material.surface == Surface::Cutout;
     item.distance =
         isSolid ? view.DistanceTo(item.bounds) : Distance(view.position, item.sortPoint.value_or(item.bounds.Center()));
-    if (isSolid && item.castsShadow && view.shadows && view.shadows->frustum.Touches(item.bounds))
+    if (isSolid && item.castsShadow && view.SeesShadowOf(item.bounds))
         shadowCasters.push_back(item);
     if (view.frustum.Touches(item.bounds)) (isSolid ? solid : blended).push_back(std::move(item));
 }

@@ -6,7 +6,7 @@
 namespace fw {
 namespace {
 
-constexpr int kDiscSides = 8;
+constexpr int kDiscSides = 10;
 constexpr float kStreakSeconds = 0.04f;
 constexpr float kConfettiAspect = 0.55f;
 constexpr float kConfettiFlipsPerTurn = 2.3f;

@@ -10,10 +10,10 @@ namespace {
 constexpr struct {
     float heightError;  // m by which a face may miss the ground
     float borderSide;   // m; the longest side of a face near the border between two layers
-} kTolerances[TerrainMesher::kLevelCount] = {{0.03f, 2.1f}, {0.15f, 3.0f}, {0.5f, 4.5f}};
+} kTolerances[TerrainMesher::kLevelCount] = {{0.04f, 2.1f}, {0.2f, 4.1f}, {0.6f, 6.0f}};
 
 /// Even level ground is broken into faces no longer than this, which is what shows the rider's speed on it.
-constexpr float kLongestSideMetres = 7;
+constexpr float kLongestSideMetres = 9;
 constexpr float kSmallestChunkMetres = 24;
 constexpr float kGentleSlopeCosine = 0.866f;
 constexpr float kSteepSlopeCosine = 0.707f;

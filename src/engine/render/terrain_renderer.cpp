@@ -9,7 +9,7 @@ namespace fw {
 namespace {
 
 /// Where each level of detail gives way to the next.
-constexpr std::array<float, TerrainMesher::kLevelCount - 1> kLevelEndsMetres{35, 80};
+constexpr std::array<float, TerrainMesher::kLevelCount - 1> kLevelEndsMetres{30, 70};
 
 int LevelAt(float distance) {
     return int(

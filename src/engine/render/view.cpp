@@ -9,12 +9,15 @@
 namespace fw {
 namespace {
 
-constexpr float kShadowRadiusMetres = 24;
-constexpr float kShadowRadiusPerCascadeMetres = 8;
+constexpr float kShadowRadiusMetres = 21;
+constexpr float kShadowRadiusPerCascadeMetres = 5;
 constexpr float kCloseFitShare = 0.6f;
 constexpr float kShadowHalfDepthMetres = 60;
 /// How far ahead of the camera the map's centre lies, in radii.
-constexpr float kShadowLead = 0.7f;
+constexpr float kShadowLead = 0.8f;
+/// How far below itself something that is out of sight is still expected to throw its shadow.
+constexpr float kShadowDropMetres = 10;
+constexpr float kLowestSunSine = 0.2f;
 constexpr int kShadowMapPixels[] = {512, 1024, 1536, 2048};
 
 /// Without a scene's own light, models are lit from over the camera's left shoulder.
@@ -100,6 +103,14 @@ View::View(const Camera& camera, float aspect)
 
 float View::FurthestDepth(const Bounds& bounds) const {
     return Dot(forward, bounds.Center() - position) + Dot(glm::abs(forward), bounds.Size() / 2.0f);
+}
+
+bool View::SeesShadowOf(const Bounds& bounds) const {
+    if (!shadows || !shadows->frustum.Touches(bounds)) return false;
+    const Vec3 fall = -toSun * (bounds.Size().y + kShadowDropMetres) / std::max(toSun.y, kLowestSunSine);
+    Bounds swept = bounds;
+    swept.Include(Bounds{bounds.min + fall, bounds.max + fall});
+    return frustum.Touches(swept);
 }
 
 float View::DistanceTo(const Bounds& bounds) const {

@@ -37,6 +37,8 @@ struct View {
 
     /// How far ahead of the camera the box's furthest corner lies.
     float FurthestDepth(const Bounds& bounds) const;
+    /// Whether something in that box may throw a shadow on what the camera sees.
+    bool SeesShadowOf(const Bounds& bounds) const;
     /// From the camera to the nearest point of the box.
     float DistanceTo(const Bounds& bounds) const;
 

@@ -33,8 +33,7 @@ float GroundHeight(float x, float z) {
 
 void AddGround(Node& root) {
     Node& ground = root.AddChild("Ground", kTerrainCorner);
-    ground.Add<Terrain>().data = SampleTerrain();
-    ground.Add<TerrainCollider>();
+    ground.Add<TerrainCollider>(ground.Add<Terrain>().data = SampleTerrain());
     TerrainPalette& layers = ground.Add<TerrainRenderer>().layers;
     layers[0] = {.color = Color::Hex(0x7CC84C), .patches = Color::Hex(0x58B048), .steep = Color::Hex(0x8FA05A)};
     layers[2] = {.color = Color::Hex(0xD9A566), .facetVariation = 0.012f, .rimLead = 0.5f, .rim = Color::Hex(0xF5DDB0)};

@@ -33,18 +33,19 @@ in vec4 vColor;
 out vec4 oColor;
 )";
 
-/// Finds the slope of brightness from the pixel's four corners, and blurs along the edge that runs across it.
+/// Finds the edge from the pixel's four neighbours and blurs along it, furthest where its stairs are longest. In
+/// software a filtered read costs more than two plain ones, and a branch skips nothing.
 constexpr std::string_view kSmoothEdgesSource = R"(
-float BrightnessAt(vec2 offset) {
-    return dot(texture(uTexture, vUv + offset / uSize).rgb, vec3(0.35, 0.5, 0.15));
+vec3 Pixel(int x, int y) {
+    return texelFetch(uTexture, ivec2(clamp(vUv * uSize + vec2(x, y), vec2(0.0), uSize - 1.0)), 0).rgb;
 }
 
 void main() {
-    float rising = BrightnessAt(vec2(0.5, 0.5)) - BrightnessAt(vec2(-0.5, -0.5));
-    float falling = BrightnessAt(vec2(-0.5, 0.5)) - BrightnessAt(vec2(0.5, -0.5));
-    vec2 edge = vec2(rising + falling, falling - rising);
-    vec2 along = edge * (0.7 / (max(abs(edge.x), abs(edge.y)) + 0.02)) / uSize;
-    oColor = vec4((texture(uTexture, vUv + along).rgb + texture(uTexture, vUv - along).rgb) * 0.5, 1.0);
+    const vec3 kBrightness = vec3(0.4, 0.45, 0.15);
+    vec2 edge = vec2(dot(Pixel(0, 1) - Pixel(0, -1), kBrightness), dot(Pixel(-1, 0) - Pixel(1, 0), kBrightness));
+    vec2 along = edge * (1.4 / (abs(edge.x) + abs(edge.y) + 0.03)) / uSize;
+    vec3 sides = texture(uTexture, vUv + along).rgb + texture(uTexture, vUv - along).rgb;
+    oColor = vec4(Pixel(0, 0) * 0.3 + sides * 0.35, 1.0);
 }
 )";
 
