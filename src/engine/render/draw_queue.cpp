@@ -29,8 +29,7 @@ void DrawQueue::Add(DrawItem item) {
     const bool isSolid = item.material.surface == Surface::Opaque || item.material.surface == Surface::Cutout;
     item.distance =
         isSolid ? view.DistanceTo(item.bounds) : Distance(view.position, item.sortPoint.value_or(item.bounds.Center()));
-    if (isSolid && item.castsShadow && view.SeesShadowOf(item.bounds))
-        shadowCasters.push_back(item);
+    if (isSolid && item.castsShadow && view.SeesShadowOf(item.bounds)) shadowCasters.push_back(item);
     if (view.frustum.Touches(item.bounds)) (isSolid ? solid : blended).push_back(std::move(item));
 }
 

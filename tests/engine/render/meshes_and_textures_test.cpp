@@ -12,7 +12,8 @@ namespace {
 void ForEachTriangle(const Mesh& mesh, const std::function<void(const Vertex&, Vec3)>& visit) {
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](size_t n) -> const Vertex& { return mesh.vertices.at(mesh.indices.at(i + n)); };
-        visit(corner(0), Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position) / 2.0f);
+        visit(corner(0),
+              Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position) / 2.0f);
     }
 }
 
@@ -26,20 +27,44 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
         float volume;
         std::function<void(MeshBuilder&)> make;
     } cases[] = {
-        {"box", 6, [](auto& b) { b.Box({1, 1, 1}, {1, 2, 3}, Euler(10, 20, 30)); }},
+        {"box", 6,
+         [](auto& b) {
+             b.Box({1, 1, 1}, {1, 2, 3}, Euler(10, 20, 30));
+         }},
         {"bevelled box", 8 - 12 * 0.125f - 8 * 0.125f * 5 / 6, [](auto& b) { b.BevelledBox({}, Vec3{2}, 0.5f); }},
-        {"upright beam", 4, [](auto& b) { b.Beam({}, {0, 2, 0}, {1, 2}); }},
-        {"wedge", 3, [](auto& b) { b.Wedge({}, {1, 2, 3}); }},
+        {"upright beam", 4,
+         [](auto& b) {
+             b.Beam({}, {0, 2, 0}, {1, 2});
+         }},
+        {"wedge", 3,
+         [](auto& b) {
+             b.Wedge({}, {1, 2, 3});
+         }},
         {"sphere", kBall, [&](auto& b) { b.Sphere({}, 1, kSides); }},
-        {"dome", kBall, [&](auto& b) { b.Dome({}, {1, 2, 1}, kSides); }},
+        {"dome", kBall,
+         [&](auto& b) {
+             b.Dome({}, {1, 2, 1}, kSides);
+         }},
         {"lump", kBall, [&](auto& b) { b.Lump({}, Vec3{1}, 0, random, 3); }},
-        {"cylinder", 2 * kPi, [&](auto& b) { b.Cylinder({}, {2, 0, 0}, 1, kSides); }},
-        {"cone", kPi, [&](auto& b) { b.Cone({}, {0, 3, 0}, 1, kSides); }},
-        {"capsule", kPi + kBall, [&](auto& b) { b.Capsule({}, {0, 0, -1}, 1, kSides); }},
+        {"cylinder", 2 * kPi,
+         [&](auto& b) {
+             b.Cylinder({}, {2, 0, 0}, 1, kSides);
+         }},
+        {"cone", kPi,
+         [&](auto& b) {
+             b.Cone({}, {0, 3, 0}, 1, kSides);
+         }},
+        {"capsule", kPi + kBall,
+         [&](auto& b) {
+             b.Capsule({}, {0, 0, -1}, 1, kSides);
+         }},
         {"bent tube", 4 * kPi * kPi, [&](auto& b) { b.Tube(ArcPath({}, 4, 0, 180, kSides), 1, kSides); }},
         {"torus", 6 * kPi * kPi, [&](auto& b) { b.Torus({}, kForward, 3, 1, kSides, kSides); }},
         {"concave slab", 6, [&](auto& b) { b.Extrude(ell, 2, 0); }},
-        {"sweep", 15, [&](auto& b) { b.Sweep(ell, SmoothPath({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}})); }},
+        {"sweep", 15,
+         [&](auto& b) {
+             b.Sweep(ell, SmoothPath({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}}));
+         }},
     };
     for (const auto& [name, expectedVolume, make] : cases) {
         for (bool smoothAndMirrored : {false, true}) {
