@@ -27,7 +27,7 @@ SpritePtr Banknotes() {
     Sketch notes(kPixels, kPixels);
     notes.Slab({51, 43}, kNote, 8, ink, kTilt).Slab({49, 54}, kNote, 8, kGreen, kTilt);
     notes.Slab({49, 54}, kNote - 13.0f, 4, kGreen.Shaded(0.8f), kTilt).Disc({49, 54}, 17, Color::Hex(0xD2F7DE));
-    return notes.Icon("lightning-bolt", {49, 54}, 28, ink).Finish();
+    return notes.Icon("flash", {49, 54}, 28, ink).Finish();
 }
 
 SpritePtr StickPortrait() {
@@ -109,8 +109,8 @@ void RegisterPictures() {
     PictureLibrary& pictures = Pictures();
     pictures.Register("currencies/CN", [] { return Token(kGold, Color::Hex(0xF09A12), "star", Color::Hex(0xFFF3B8)); });
     pictures.Register("currencies/CA", Banknotes);
-    pictures.Register("currencies/SF", [] { return Token(kOrange, kRed, "ship-wheel", kWhite); });
-    pictures.Register("currencies/SP", [] { return Token(kPurple, Color::Hex(0x6A35D9), "ship-wheel", kWhite); });
+    pictures.Register("currencies/SF", [] { return Token(kOrange, kRed, "autorenew", kWhite); });
+    pictures.Register("currencies/SP", [] { return Token(kPurple, Color::Hex(0x6A35D9), "autorenew", kWhite); });
     pictures.Register("currencies/XP", [] { return Token(kSky, kBlue, "chevron-double-up", kWhite); });
     pictures.Register("kit/avatar", StickPortrait);
     pictures.Register("kit/spinner", SpokedWheel);

@@ -70,7 +70,7 @@ void AddControls(Gallery& menu, Node& body) {
     kit::OnClick(kit::Button(buttons, "Play", "PLAY", kit::kPrimary.Sized(170), "play"), menu,
                  [&menu] { menu.menuManager->PushMenu(menu.popup); });
     kit::Button(buttons, "Locked", "LOCKED", kit::kSecondary.Sized(130)).interactable = false;
-    kit::IconButton(buttons, "Options", "cog");
+    kit::IconButton(buttons, "Options", "settings");
     kit::Input(column, "Name", "Your name");
     kit::Slider(column, "Slider").SetValue(0.4f);
     kit::Bar(column, kit::kSky).fill.GetBox().SetAnchors({0, 0}, {0.7f, 1});
