@@ -1,5 +1,6 @@
 #include "content/foundation/foundation.h"
 
+#include "content/foundation/notices.h"
 #include "content/sounds/sound_names.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/template.h"
@@ -51,6 +52,7 @@ void RegisterBuildSettings() {
 
 void RegisterFoundation() {
     RegisterBuildSettings();
+    RegisterNotices();
     RegisterPlainServices<GameEngine, GameEngineAnalytics, GameEngineAppConfig, GameEngineCamera,
                           GameEngineConfiguration, GameEngineCrypt, GameEngineDeviceSimulation, GameEngineInput,
                           GameEngineQuality, GameEngineStorage>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/items/game_profile.h"
+#include "game/menu_framework/game_engine_menu.h"
 
 namespace fw {
 
@@ -9,6 +10,19 @@ bool AutoplaySwitch::EnableAutoplay() {
     if (!GameProfile::Instance()->isDebugBuild) return false;
     isAutoplayActive = true;
     return true;
+}
+
+bool AutoplaySwitch::IsMenuInteractable(GameEngineMenu* menu, bool allowedIfAutoplayDisabled) const {
+    if (!isAutoplayActive) return allowedIfAutoplayDisabled;
+    if (!menu) return false;
+
+    if (showIsMenuInteractableDebugLog)
+        LogInfo(
+            "GameEngineAutoplay: IsMenuInteractable, menu: {}, open: {}, interactable: {}, notification: {}, spinner: "
+            "{}",
+            menu->GetNode().name, menu->IsOpen(), menu->IsInteractable(), menu->NotificationIsShown(),
+            menu->IsSpinnerActive());
+    return menu->IsOpen() && menu->IsInteractable() && !menu->IsSpinnerActive();
 }
 
 }  // namespace fw

@@ -5,9 +5,11 @@
 
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/ui/selectable.h"
 #include "game/foundation/game_engine.h"
 #include "game/foundation/game_engine_property_list.h"
 #include "game/foundation/version.h"
+#include "game/menu_framework/game_engine_menu.h"
 
 namespace fw::GameEngineMisc {
 namespace {
@@ -65,9 +67,12 @@ bool IsVersionLowerOrEqual(std::string_view version) {
     return Version(GameEngine::buildConfiguration().gameVersion) <= Version(version);
 }
 
-int DestroyChildObjects(Node& node, bool unlink, bool delayedDestroyBugWorkaround, bool) {
+int DestroyChildObjects(Node& node, bool unlink, bool delayedDestroyBugWorkaround,
+                        bool removeFromInitialMenuSelection) {
+    GameEngineMenu* menu = removeFromInitialMenuSelection ? node.GetInParents<GameEngineMenu>() : nullptr;
     const std::vector<Node*> children = node.Children();
     for (Node* child : children) {
+        if (menu) menu->RemoveInitialSelectable(child->Get<ui::Selectable>());
         child->SetActive(false);
         child->Destroy(delayedDestroyBugWorkaround ? kDelayedDestroySeconds : 0);
     }

@@ -1,0 +1,203 @@
+#include <cstdio>
+#include <locale>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.h"
+#include "game/foundation/game_engine.h"
+#include "game/foundation/game_engine_crypt.h"
+#include "game/foundation/game_engine_storage.h"
+#include "game/game_test.h"
+
+namespace fw {
+namespace {
+
+using PropertyListTest = GameTest;
+using testing::HasSubstr;
+
+constexpr std::string_view kKey = "0123456789abcdef0123456789abcdef";
+
+std::string Document(const std::string& pairs) {
+    return "<plist><dict>" + pairs + "</dict></plist>";
+}
+
+GameEnginePropertyList Loaded(const std::string& pairs) {
+    GameEnginePropertyList list;
+    EXPECT_TRUE(list.LoadFromString(Document(pairs))) << pairs;
+    return list;
+}
+
+std::string OutputOf(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int byte; (byte = fgetc(pipe)) != EOF;) output += char(byte);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+TEST(PropertyList, KeysIgnoreCaseAndGettersWalkPaths) {
+    GameEnginePropertyList list = Loaded(
+        "<key>Count</key><integer>1</integer><key>n</key><integer>7</integer>"
+        "<key>a</key><dict><key>b</key><string>nested</string></dict>");
+    EXPECT_EQ(list.addInt("COUNT", 2), 3);
+    EXPECT_EQ(list.Entries().front().key, "Count");
+
+    list.setString("a/b", "literal");
+    EXPECT_EQ(list.getString("A/B", ""), "nested");
+    EXPECT_EQ(list.getString("n/a/b", ""), "nested");
+    EXPECT_EQ(list.getString("x/b", std::nullopt), std::nullopt);
+    EXPECT_EQ(list.getPropertyList("n"), nullptr);
+
+    list.RemoveKeys([](const auto&, const PropertyEntry& entry) { return entry.value.As<int>() != nullptr; });
+    EXPECT_EQ(list.getInt("count", -1), -1);
+    EXPECT_EQ(list.Find("a/b")->ToText(), "literal");
+}
+
+TEST(PropertyList, GettersConvertOrRefuse) {
+    GameEnginePropertyList list = Loaded(
+        "<key>yes</key><string>YES</string><key>true</key><string>true</string><key>text</key><string> 12</string>"
+        "<key>low</key><real>2.5</real><key>high</key><real>3.5</real><key>huge</key><real>1e20</real>"
+        "<key>flag</key><true/><key>date</key><date>2026-03-01T12:00:00Z</date>");
+    EXPECT_TRUE(list.getBool("yes", false));
+    EXPECT_FALSE(list.getBool("true", true));
+    EXPECT_TRUE(list.getBool("low", false));
+    EXPECT_EQ(list.getInt("low", 0), 2);
+    EXPECT_EQ(list.getInt("high", 0), 4);
+    EXPECT_EQ(list.getInt("text", 0), 12);
+    EXPECT_EQ(list.getString("flag", ""), "True");
+    EXPECT_THROW(list.getInt("yes", 0), FormatError);
+    EXPECT_THROW(list.getInt("huge", 0), InvalidCastError);
+    EXPECT_THROW(list.getBool("date", false), InvalidCastError);
+    EXPECT_THROW(list.getDate("text", {}), InvalidCastError);
+    EXPECT_THROW(list.addInt("text", 1), InvalidCastError);
+}
+
+TEST(PropertyList, WritesCompactXmlAndReadsItBack) {
+    const DateTime date = DateTime::FromUtc({2017, 5, 1, 10}) + TimeSpan{120};
+    GameEnginePropertyList list;
+    EXPECT_THAT(list.ToXml(), testing::EndsWith(R"(.dtd"><plist version="1.0"><dict/></plist>)"));
+
+    list.setString("<&>", " é & ");
+    list.setString("empty", "");
+    list.setString("absent", std::nullopt);
+    list.setDate("date", date);
+    list.setDate("never", DateTime::Min());
+    list.setDouble("broken", NAN);
+    EXPECT_THAT(list.ToXml(), HasSubstr("<string></string><key>date</key><date>2017-05-01T10:00:00.0000120Z</date>"));
+
+    GameEnginePropertyList copy;
+    ASSERT_TRUE(copy.LoadFromString(list.ToXml()));
+    EXPECT_EQ(copy.ToXml(), list.ToXml());
+    EXPECT_EQ(copy.getString("<&>", ""), " é & ");
+    EXPECT_EQ(copy.getDate("date", {}).Kind(), DateKind::Local);
+}
+
+TEST(PropertyList, NumbersUseThePointInEveryLocale) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const GameEnginePropertyList list = Loaded("<key>r</key><real>1.5</real><key>t</key><string>2.25</string>");
+    EXPECT_EQ(list.getFloat("r", 0), 1.5f);
+    EXPECT_EQ(list.getDouble("t", 0), 2.25);
+    EXPECT_THAT(list.ToXml(), HasSubstr("<real>1.5</real>"));
+    std::locale::global(before);
+}
+
+TEST(PropertyList, RepeatedKeysMerge) {
+    const LogCapture log;
+    const GameEnginePropertyList list = Loaded(
+        "<key>same</key><string>old</string><key>SAME</key><data>new</data>"
+        "<key>kind</key><string>x</string><key>kind</key><integer>5</integer>"
+        "<key>d</key><dict><key>a</key><true/></dict><key>d</key><dict><key>b</key><true/></dict>"
+        "<key>l</key><array><true/></array><key>l</key><array><false/></array><key>odd one out</key>");
+    EXPECT_EQ(list.getString("same", ""), "new");
+    EXPECT_EQ(list.getInt("kind", 0), 5);
+    EXPECT_TRUE(list.getBool("d/a", false) && list.getBool("d/b", false));
+    ASSERT_EQ(list.getArray("l")->size(), 2u);
+    EXPECT_TRUE(list.getArray("l")->front().ToBool());
+    EXPECT_EQ(log.Count("value type mismatch"), 1);
+}
+
+TEST(PropertyList, BadDocumentsFailWithTheirMessage) {
+    std::string deep = "<key>k</key>";
+    for (const char* tag : {"<array>", "</array>"})
+        for (int i = 0; i < 50'000; ++i) deep += tag;
+
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"", nullptr},
+        {"<plist><dict>", nullptr},
+        {"<plist/>", nullptr},
+        {Document("<key>k</key><integer>2147483648</integer>"), nullptr},
+        {Document("<key>k</key><date>soon</date>"), nullptr},
+        {Document(deep), nullptr},
+        {Document("") + "<!-- end -->", "missing <plist> nodes. (text)"},
+        {"<plist><array/></plist>", "missing root dict from plist from text"},
+        {Document("<!-- c --><key>k</key><true/>"), "may be corrupt"},
+        {Document("<key>k</key><True/>"), "non value type node: , True"},
+        {Document("<key/><true/>"), "AddKeyValueToDict() with null objects"},
+    };
+    for (const auto& [text, message] : cases) {
+        const LogCapture log;
+        EXPECT_FALSE(GameEnginePropertyList().LoadFromString(text)) << text.substr(0, 80);
+        EXPECT_TRUE(message ? log.Contains(message) : log.Lines().empty()) << text.substr(0, 80);
+    }
+}
+
+TEST_F(PropertyListTest, PythonReadsOursAndWeReadPythons) {
+    GameEnginePropertyList list = Loaded(
+        "<key>text</key><string>a &lt; é</string><key>n</key><integer>-3</integer>"
+        "<key>d</key><dict><key>l</key><array><real>1.5</real><false/><string/></array></dict>");
+    const std::string file = FilesFolder() / "exchange.plist";
+    ASSERT_TRUE(list.SaveToFile(file, std::nullopt));
+
+    WriteFileAtomically(FilesFolder() / "exchange.py", R"(import datetime, plistlib, sys
+values = plistlib.load(open(sys.argv[1], "rb"))
+assert values == {"text": "a < é", "n": -3, "d": {"l": [1.5, False, ""]}}, values
+values["when"] = datetime.datetime(2026, 3, 1, 12)
+with open(sys.argv[1], "wb") as file: plistlib.dump(values, file, sort_keys=False)
+)");
+    OutputOf(fmt::format("python3 '{}/exchange.py' '{}'", FilesFolder().string(), file));
+
+    GameEnginePropertyList theirs;
+    ASSERT_TRUE(theirs.LoadFromFile(file, std::nullopt));
+    list.setDate("when", DateTime::FromUtc({2026, 3, 1, 12}));
+    EXPECT_EQ(theirs.ToXml(), list.ToXml());
+}
+
+TEST_F(PropertyListTest, OpensslDeciphersTheStorageFile) {
+    const std::string xml = GameEngineStorage::Instance()->plist.ToXml();
+    const std::string plain =
+        OutputOf(fmt::format("openssl enc -d -aes-256-ecb -nopad -K {:02x} -in '{}/gameData.plist'",
+                             fmt::join(GameEngine::buildConfiguration().storageKey, ""), FilesFolder().string()));
+    ASSERT_THAT(plain, testing::StartsWith(xml));
+    EXPECT_EQ(plain.size() - xml.size(), size_t(plain.back()));
+}
+
+TEST(Cipher, PadsToWholeBlocksAndRefusesBadInput) {
+    for (const auto& [length, expected] : {std::pair{0u, 16u}, {15, 16}, {16, 32}, {17, 32}}) {
+        const std::string text(length, 'x');
+        const std::string bytes = GameEngineCrypt::encrypt(text, kKey).value();
+        EXPECT_EQ(bytes.size(), expected);
+        EXPECT_EQ(GameEngineCrypt::decrypt(bytes, kKey), text);
+        EXPECT_EQ(GameEngineCrypt::decrypt(bytes.substr(1), kKey), std::nullopt);
+    }
+    const std::string zeros = GameEngineCrypt::encrypt(std::string(16, '\0'), kKey).value();
+    EXPECT_EQ(GameEngineCrypt::decrypt(zeros.substr(0, 16), kKey), std::nullopt) << "a padding length of 0";
+    EXPECT_EQ(GameEngineCrypt::encrypt("x", kKey.substr(1)), std::nullopt);
+    EXPECT_TRUE(GameEngineCrypt::encrypt("x", kKey.substr(16)));
+}
+
+TEST(Cipher, Base64) {
+    for (const auto& [text, encoded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+        EXPECT_EQ(GameEngineCrypt::ToBase64(text), encoded);
+        EXPECT_EQ(GameEngineCrypt::FromBase64(encoded), text);
+    }
+    for (const char* bad : {"Zg=", "Z===", "Z=g=", "Zm9!", "===="}) EXPECT_EQ(DecodeBase64(bad), std::nullopt) << bad;
+}
+
+}  // namespace
+}  // namespace fw
