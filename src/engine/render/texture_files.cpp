@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <stb_image.h>
 
 #include "engine/render/texture.h"
 
@@ -19,6 +20,14 @@ SurfacePtr Own(SDL_Surface* surface) {
 Color32* RowOf(SDL_Surface& surface, int yFromBottom) {
     return reinterpret_cast<Color32*>(static_cast<char*>(surface.pixels) +
                                       ptrdiff_t(surface.h - 1 - yFromBottom) * surface.pitch);
+}
+
+/// Reads only the header, since a small file can claim a picture that would fill the memory.
+bool HasBearableSize(std::string_view bytes) {
+    int width = 0, height = 0;
+    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height,
+                                 nullptr) &&
+           std::max(width, height) <= Texture::kMaxSide;
 }
 
 /// Only these two decoders ever see bytes from outside.
@@ -49,11 +58,12 @@ std::string Encode(const Texture& texture, const std::function<int(SDL_Surface*,
 }  // namespace
 
 TexturePtr Texture::Decode(std::string_view bytes) {
+    if (!HasBearableSize(bytes)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) return nullptr;
     const auto decoded = Own(ReadPngOrJpeg(stream));
     SDL_RWclose(stream);
-    if (!decoded || std::max(decoded->w, decoded->h) > kMaxSide) return nullptr;
+    if (!decoded) return nullptr;
     const auto surface = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return nullptr;
 
