@@ -2,11 +2,13 @@
 
 #include "content/foundation/foundation.h"
 #include "content/kit/screens.h"
+#include "content/models/pair_builder.h"
 #include "content/models/riders.h"
 
 namespace fw::content {
 
 void RegisterContent() {
+    RegisterBikes();
     RegisterRiders();
     RegisterFoundation();
     kit::RegisterKit();

@@ -8,6 +8,7 @@ namespace fw {
 namespace {
 
 constexpr int kIterations = 6;
+constexpr float kSkinMetres = 0.03f;
 /// Ground steeper than this to the wheel's axis is a wall, which is the colliders' business.
 constexpr float kLeastGroundCosine = 0.25f;
 /// A wheel pressed past its stop comes back by this share a step, but never fast enough to throw the body.
@@ -52,9 +53,10 @@ private:
 /// A wheel on the ground, or about to reach it within the step.
 struct WheelSolver::Footing {
     void Support(float seconds) {
-        if (wheel->grounded) {
-            const float compression = wheel->suspensionDistance - wheel->extension;
-            spring.Spring(wheel->spring * compression * seconds, (wheel->damper + wheel->spring * seconds) * seconds);
+        if (const float compression = wheel->suspensionDistance - wheel->extension;
+            wheel->grounded && compression > 0) {
+            const float rate = wheel->springForce / wheel->suspensionDistance;
+            spring.Spring(rate * compression * seconds, (wheel->damper + rate * seconds) * seconds);
         }
         const float leastSpeed =
             gap >= 0 ? -gap / seconds : std::min(-gap * kRecoveryShare / seconds, kMaxRecoverySpeed);
@@ -62,7 +64,8 @@ struct WheelSolver::Footing {
     }
 
     void Grip(float seconds) {
-        const float load = spring.Impulse() + stop.Impulse();
+        const float load =
+            std::max(spring.Impulse() + stop.Impulse(), wheel->grounded ? wheel->leastLoad * seconds : 0);
         const float along = wheel->forwardGrip * load, across = wheel->sideGrip * load;
         const float braking = std::min(wheel->brakeTorque / wheel->radius * seconds, along);
         motor.SetImpulse(Clamp(wheel->motorTorque / wheel->radius * seconds, -along, along));
@@ -106,12 +109,13 @@ void WheelSolver::FeelForGround(Simulation& simulation, const Mount& mount, floa
     const Vec3 top = wheel.GetNode().Position();
     const Vec3 down = rotation * -kUp;
     const float fallThisStep = std::max(0.0f, body.getLinearVelocity().dot(ToBullet(down)) * seconds);
-    const auto ground = simulation.CastFrom(*proxy, top, down, wheel.suspensionDistance + wheel.radius + fallThisStep);
+    const float reach = wheel.suspensionDistance + kSkinMetres;
+    const auto ground = simulation.CastFrom(*proxy, top, down, reach + wheel.radius + fallThisStep);
 
     const float cosine = ground ? -Dot(ground->normal, down) : 0;
     const float length = cosine < kLeastGroundCosine ? INFINITY : ground->distance - wheel.radius;
-    wheel.grounded = length <= wheel.suspensionDistance;
-    wheel.extension = wheel.grounded ? std::max(length, 0.0f)
+    wheel.grounded = length <= reach;
+    wheel.extension = wheel.grounded ? Clamp(length, 0.0f, wheel.suspensionDistance)
                                      : MoveTowards(wheel.extension, wheel.suspensionDistance, kDroopSpeed * seconds);
     if (cosine < kLeastGroundCosine) return;
 

@@ -215,11 +215,13 @@ private:
 
     void EnterGate(Collider& trigger);
     void EnterBoost(Collider& trigger);
-    int* TutorCounter(std::string_view zoneName);
+    /// Null for a zone that is not counted.
+    int* ZoneCounter(std::string_view zoneName);
 
     void DrawSkidMarks();
     void EmitDust();
     void PlaySounds();
+    void PlayClip(const Sound& clip, float volume) const;
 };
 
 }  // namespace fw

@@ -42,6 +42,8 @@ public:
     bool showArrow = false;
 
     bool IsLocal() const { return playerNo == kLocalPlayerNo; }
+    /// A second without body contact has passed since the last Reset; only then can an impact crash the racer.
+    bool HasSettled() const { return timerReset > 1; }
 
     /// Links rider and bike and resets both, in place when there is no start position.
     void InitStickAndBike(const StartPosition* startPosition);

@@ -255,7 +255,7 @@ TEST_F(PhysicsTest, WheelsCarryDriveAndBrakeWithoutReversing) {
     RigidBody& body = BodyOf(rear);
     RunFor(2);
     ASSERT_TRUE(rear.IsGrounded());
-    const float sag = body.mass * 20 / (2 * rear.spring);
+    const float sag = rear.suspensionDistance * body.mass * 20 / (2 * rear.springForce);
     EXPECT_NEAR(body.GetNode().Position().y, rear.radius + rear.suspensionDistance - sag, 0.005f);
     EXPECT_NEAR(rear.WorldPosition().y, rear.radius, 0.005f);
 
