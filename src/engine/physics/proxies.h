@@ -36,7 +36,7 @@ struct ColliderProxy {
 };
 
 /// One of a body's colliders in a trigger, or against another collider.
-struct Touch {
+struct ColliderTouch {
     Handle<Collider> own;
     Handle<Collider> other;
     uint64_t otherId;
@@ -73,9 +73,9 @@ struct BodyProxy {
     bool compoundIsStale = false;
     btTransform poseBeforeStep;
 
-    std::vector<Touch> overlaps;  // both in the order of `otherId`
-    std::vector<Touch> contacts;
-    std::vector<Touch> newContacts;
+    std::vector<ColliderTouch> overlaps;  // both in the order of `otherId`
+    std::vector<ColliderTouch> contacts;
+    std::vector<ColliderTouch> newContacts;
 
 private:
     Vec3 Inertia() const;

@@ -42,7 +42,7 @@ private:
 
         Kind kind;
         Handle<RigidBody> body;
-        Touch touch;
+        ColliderTouch touch;
     };
 
     void Enqueue(ColliderProxy& proxy);
@@ -58,13 +58,13 @@ private:
     void PullBodies();
 
     void CollectContacts();
-    std::vector<Touch> FindOverlaps(const BodyProxy& proxy);
-    void CompareTouches(BodyProxy& proxy, std::vector<Touch>& known, std::vector<Touch> present, Notice::Kind begin,
-                        Notice::Kind end);
+    std::vector<ColliderTouch> FindOverlaps(const BodyProxy& proxy);
+    void CompareTouches(BodyProxy& proxy, std::vector<ColliderTouch>& known, std::vector<ColliderTouch> present,
+                        Notice::Kind begin, Notice::Kind end);
     void SendNotices();
     static void Send(const Notice& notice);
     /// False once the touch's other collider has been switched off, even if it is on again.
-    static bool IsCurrent(const Touch& touch);
+    static bool IsCurrent(const ColliderTouch& touch);
 
     const PhysicsWorld& settings;
     BulletWorld world;

@@ -28,8 +28,8 @@ Collider& ColliderOf(const btCollisionObject& object, int childIndex) {
     return *static_cast<Collider*>(shape->getUserPointer());
 }
 
-auto FindTouch(std::vector<Touch>& touches, uint64_t otherId) {
-    return std::ranges::find(touches, otherId, &Touch::otherId);
+auto FindTouch(std::vector<ColliderTouch>& touches, uint64_t otherId) {
+    return std::ranges::find(touches, otherId, &ColliderTouch::otherId);
 }
 
 /// Calls every component of the node, for as long as the node is active.
@@ -66,7 +66,7 @@ void Simulation::CollectContacts() {
     }
 }
 
-std::vector<Touch> Simulation::FindOverlaps(const BodyProxy& proxy) {
+std::vector<ColliderTouch> Simulation::FindOverlaps(const BodyProxy& proxy) {
     struct Finder final : btDbvt::ICollide {
         Finder(const BodyProxy& body, uint32_t layers) : body(body), layers(layers) {}
 
@@ -84,7 +84,7 @@ std::vector<Touch> Simulation::FindOverlaps(const BodyProxy& proxy) {
 
         const BodyProxy& body;
         uint32_t layers;
-        std::vector<Touch> found;
+        std::vector<ColliderTouch> found;
     } finder(proxy, settings.LayersCollidingWith(proxy.body.GetNode().layer));
 
     btVector3 min, max;
@@ -93,15 +93,15 @@ std::vector<Touch> Simulation::FindOverlaps(const BodyProxy& proxy) {
     return std::move(finder.found);
 }
 
-void Simulation::CompareTouches(BodyProxy& proxy, std::vector<Touch>& known, std::vector<Touch> present,
+void Simulation::CompareTouches(BodyProxy& proxy, std::vector<ColliderTouch>& known, std::vector<ColliderTouch> present,
                                 Notice::Kind begin, Notice::Kind end) {
-    std::ranges::sort(present, {}, &Touch::otherId);
-    for (Touch& touch : known) {
+    std::ranges::sort(present, {}, &ColliderTouch::otherId);
+    for (ColliderTouch& touch : known) {
         if (FindTouch(present, touch.otherId) != present.end()) continue;
         if (!touch.own && !proxy.parts.empty()) touch.own = proxy.parts.front()->collider;
         notices.push_back({end, proxy.body, touch});
     }
-    for (const Touch& touch : present)
+    for (const ColliderTouch& touch : present)
         if (FindTouch(known, touch.otherId) == known.end()) notices.push_back({begin, proxy.body, touch});
     known = std::move(present);
 }
@@ -118,13 +118,13 @@ void Simulation::SendNotices() {
     for (const Notice& notice : std::exchange(notices, {})) Send(notice);
 }
 
-bool Simulation::IsCurrent(const Touch& touch) {
+bool Simulation::IsCurrent(const ColliderTouch& touch) {
     return touch.other && touch.other->proxy && touch.other->proxy->id == touch.otherId;
 }
 
 void Simulation::Send(const Notice& notice) {
     using enum Notice::Kind;
-    const Touch& touch = notice.touch;
+    const ColliderTouch& touch = notice.touch;
     const bool ofTrigger = notice.kind == TriggerEnter || notice.kind == TriggerExit;
     if (!notice.body || !touch.own || !touch.other || (ofTrigger && !IsCurrent(touch))) return;
 

@@ -18,11 +18,15 @@ void DrawList::AddQuads(const DrawState& state, std::span<const Vertex2D> corner
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
-void DrawList::AddRect(const DrawState& state, Rect rect, Color color, Rect uv) {
+std::array<Vertex2D, 4> QuadOf(const Rect& rect, Color color, const Rect& uv) {
     const auto corner = [&](Vec2 at) {
         return Vertex2D{rect.Min() + rect.Size() * at, uv.Min() + uv.Size() * at, Pack(color)};
     };
-    AddQuads(state, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+    return {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+}
+
+void DrawList::AddRect(const DrawState& state, Rect rect, Color color, Rect uv) {
+    AddQuads(state, QuadOf(rect, color, uv));
 }
 
 void DrawList::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,6 +18,9 @@ struct Vertex2D {
     Vec2 uv;        // v = 0 at the bottom of the texture
     Color32 color;  // multiplies the texture; straight alpha
 };
+
+/// The corners of a rectangle, in order around it from the bottom left.
+std::array<Vertex2D, 4> QuadOf(const Rect& rect, Color color, const Rect& uv);
 
 /// How a run of triangles is drawn.
 struct DrawState {

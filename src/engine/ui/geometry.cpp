@@ -102,10 +102,7 @@ void Geometry::AddQuad(std::span<const Vertex, 4> corners) {
 }
 
 void Geometry::AddRect(const Rect& rect, Color color, const Rect& uv) {
-    const auto corner = [&, packed = Pack(color)](Vec2 at) {
-        return Vertex{rect.Min() + rect.Size() * at, uv.Min() + uv.Size() * at, packed};
-    };
-    AddQuad(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+    AddQuad(QuadOf(rect, color, uv));
 }
 
 void AddShape(Geometry& geometry, const Rect& rect, const Shape& shape, Color color, float pixel, const Rect& uv) {

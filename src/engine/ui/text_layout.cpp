@@ -26,8 +26,18 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style)
     std::u32string printable = content.characters;
     std::ranges::replace_if(printable, IsControl, U' ');
     glyphs = Fonts().Shape(printable, style.font);
+    if (style.evenDigits) EvenOutDigits();
     for (ShapedGlyph& glyph : glyphs)
         if (glyph.advance > 0) glyph.advance += style.letterSpacing;
+}
+
+void ShapedText::EvenOutDigits() {
+    const float width = Fonts().Shape(U"0", style.font).at(0).advance;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        if (CharacterAt(i) < '0' || CharacterAt(i) > '9') continue;
+        glyphs[i].offset.x += (width - glyphs[i].advance) / 2;
+        glyphs[i].advance = width;
+    }
 }
 
 Vec2 ShapedText::Measure(float width) const {

@@ -22,6 +22,7 @@ struct TextStyle {
     bool markup = false;      // reads <color=name or #hex> and </color>; see EscapeMarkup
     float lineHeight = 1.2f;  // ems. The capitals stand in the middle of their line.
     float letterSpacing = 0;  // ems
+    bool evenDigits = false;  // gives all digits one width, so that a running clock does not jitter
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -72,6 +73,7 @@ private:
     };
 
     char32_t CharacterAt(size_t glyph) const { return content.characters[size_t(glyphs[glyph].character)]; }
+    void EvenOutDigits();
     Line MakeLine(size_t begin, size_t end) const;
     std::vector<Line> BreakLines(float widthInEms, bool* brokeWord = nullptr) const;
     Vec2 BlockSize(const std::vector<Line>& lines, float fontSize) const;

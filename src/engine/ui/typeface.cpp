@@ -22,11 +22,9 @@ constexpr std::array kFiles{
     "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf",
 };
 
-/// Without ligatures, a caret and letter spacing work between any two letters. Digits of one width keep a running
-/// clock from jittering.
+/// Without ligatures, a caret and letter spacing work between any two letters.
 constexpr std::array kFeatures{
     hb_feature_t{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    hb_feature_t{HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
 };
 
 /// FreeType counts 64ths of a pixel.

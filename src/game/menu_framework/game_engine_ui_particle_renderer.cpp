@@ -41,11 +41,9 @@ void GameEngineUIParticleRenderer::BuildGeometry(ui::Geometry& geometry) {
         const float angle = -particle.rotation * kDegToRad;
         const Vec2 right = Vec2(std::cos(angle), std::sin(angle)) * (pSystem->CurrentSize(particle) / 2);
         const Vec2 up(-right.y, right.x);
-        const Rect uv = pSystem->sheet.Uv(particle.Age());
-        const auto corner = [&, tint = Pack(pSystem->CurrentColor(particle))](Vec2 at) {
-            return ui::Vertex{center + right * (2 * at.x - 1) + up * (2 * at.y - 1), uv.Min() + uv.Size() * at, tint};
-        };
-        geometry.AddQuad(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+        auto quad = QuadOf({-1, -1, 2, 2}, pSystem->CurrentColor(particle), pSystem->sheet.Uv(particle.Age()));
+        for (ui::Vertex& corner : quad) corner.position = center + right * corner.position.x + up * corner.position.y;
+        geometry.AddQuad(quad);
     }
 }
 
