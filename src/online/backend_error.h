@@ -36,6 +36,7 @@ constexpr int kAlreadyFriends = 9012;
 constexpr int kNotAFriend = 9013;
 constexpr int kAlreadyOwned = 9014;
 constexpr int kStorageFailed = 9015;
+constexpr int kRankTooLow = 9016;
 
 }  // namespace errors
 
