@@ -183,6 +183,7 @@ struct ServerTables {
 
     std::vector<Json> messages;  // the notifications that every player gets
     std::vector<News> news;      // newest first
+    Json newsfeedSettings;       // as the app configuration has them
     std::vector<Promotion> promotions;
     std::string standInAvatar;  // the picture of every social and game-services identity
     std::set<std::string, std::less<>> hostedPictures;

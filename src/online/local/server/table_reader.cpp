@@ -60,6 +60,7 @@ void TableReader::ReadService() {
                        TimeSpan::Seconds(service["interstitials"].Get<int>("gapSeconds"))};
     tables.standInAvatar = service.Get<std::string>("standInAvatar");
     Host(tables.standInAvatar);
+    tables.newsfeedSettings = service["newsfeed"].Raw();
     for (const DataValue& row : service["promotions"].Elements()) {
         tables.promotions.push_back(
             {row.Get<std::string>("name"), row.Get<std::string>("link"), row.Get<std::string>("picture")});
