@@ -7,14 +7,27 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/rating_prompt.h"
 #include "engine/platform/screen.h"
+#include "engine/render/pictures.h"
 #include "engine/scene/scene.h"
+#include "online/local/local_services.h"
 
 namespace fw {
+namespace {
+
+std::optional<std::string> PictureAsPng(const std::string& name) {
+    const SpritePtr picture = Pictures().Find(name);
+    if (!picture) return std::nullopt;
+    return picture->texture->EncodePng();
+}
+
+}  // namespace
 
 Application::Application(ApplicationSettings applicationSettings) : settings(std::move(applicationSettings)) {
     Options& options = settings.options;
     if (options.dataDir.empty()) options.dataDir = temporaryFolder.emplace().Path();
     if (options.backendDatabase.empty()) options.backendDatabase = options.dataDir / "backend.sqlite";
+    faults = std::make_shared<online::Faults>(~settings.seed);
+    faults->isReachable = !options.offline;
     Start({Random(settings.seed), settings.clock});
 }
 
@@ -42,6 +55,7 @@ void Application::Restart() {
 void Application::Start(RuntimeSettings runtimeSettings) {
     runtime.emplace(std::move(runtimeSettings));
     InstallDevices();
+    InstallOnlineServices();
     content::RegisterContent();
     content::ChooseBuildConfiguration(settings.options.config);
 
@@ -62,6 +76,13 @@ void Application::InstallDevices() {
 
     GetScreen().Resize(options.width, options.height);
     GetScreen().fullscreen = options.fullscreen;
+}
+
+void Application::InstallOnlineServices() {
+    online::InstallLocalServices({.database = settings.options.backendDatabase,
+                                  .seed = settings.seed,
+                                  .faults = faults,
+                                  .pictures = PictureAsPng});
 }
 
 }  // namespace fw

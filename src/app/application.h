@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@
 namespace fw {
 
 class Desktop;
+
+namespace online {
+class Faults;
+}
 
 struct ApplicationSettings {
     Options options;  // an empty `dataDir` is a temporary folder that lasts as long as the Application
@@ -44,9 +49,11 @@ public:
 private:
     void Start(RuntimeSettings runtimeSettings);
     void InstallDevices();
+    void InstallOnlineServices();
 
     ApplicationSettings settings;
     std::optional<TempFolder> temporaryFolder;
+    std::shared_ptr<online::Faults> faults;  // outlives a restart
     std::optional<Runtime> runtime;
 };
 

@@ -2,7 +2,9 @@
 
 namespace fw::online {
 
-std::string BackendError::Report() const { return Endpoint.empty() ? ErrorMessage : Endpoint + ": " + ErrorMessage; }
+std::string BackendError::Report() const {
+    return Endpoint.empty() ? ErrorMessage : Endpoint + ": " + ErrorMessage;
+}
 
 std::string BackendError::CodeName() const {
     using namespace errors;

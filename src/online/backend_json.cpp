@@ -20,7 +20,16 @@ auto Decode(const Json& value, Read read) -> std::optional<decltype(read(value))
     }
 }
 
-const Json::object_t& Members(const Json& value) { return value.get_ref<const Json::object_t&>(); }
+const Json::object_t& Members(const Json& value) {
+    return value.get_ref<const Json::object_t&>();
+}
+
+template <class Map>
+Map ReadMap(const Json& object) {
+    Map map;
+    for (const auto& [key, value] : Members(object)) value.get_to(map[key]);
+    return map;
+}
 
 template <class Read>
 auto ReadList(const Json& list, Read read) {
@@ -62,14 +71,14 @@ ItemInstance ReadInstance(const Json& value) {
     ItemInstance instance{value.at("ItemInstanceId"), value.at("ItemId")};
     if (const Json* uses = FindMember(value, "RemainingUses")) instance.RemainingUses = uses->get<int>();
     if (const Json* expiration = FindMember(value, "Expiration")) instance.Expiration = ReadDate(*expiration);
-    if (const Json* customData = FindMember(value, "CustomData")) instance.CustomData = customData->get<TextMap>();
+    if (const Json* customData = FindMember(value, "CustomData")) instance.CustomData = ReadMap<TextMap>(*customData);
     instance.UnitPrice = MemberOrDefault<int>(value, "UnitPrice");
     return instance;
 }
 
 UserInventory ReadInventory(const Json& value) {
     UserInventory inventory{ReadList(value.at("Inventory"), ReadInstance),
-                            value.at("VirtualCurrency").get<CurrencyAmounts>()};
+                            ReadMap<CurrencyAmounts>(value.at("VirtualCurrency"))};
     if (const Json* times = FindMember(value, "VirtualCurrencyRechargeTimes"))
         for (const auto& [currency, recharge] : Members(*times))
             inventory.VirtualCurrencyRechargeTimes[currency] = {ReadDate(recharge.at("RechargeTime"))};
@@ -77,7 +86,9 @@ UserInventory ReadInventory(const Json& value) {
 }
 
 std::vector<StatisticValue> ReadStatistics(const Json& list) {
-    return ReadList(list, [](const Json& value) { return StatisticValue{value.at("StatisticName"), value.at("Value")}; });
+    return ReadList(list, [](const Json& value) {
+        return StatisticValue{value.at("StatisticName"), value.at("Value")};
+    });
 }
 
 Json WriteRow(const LeaderboardRow& row) {
@@ -113,6 +124,14 @@ Leaderboard ReadLeaderboard(const Json& value) {
 
 }  // namespace
 
+std::optional<CurrencyAmounts> DecodeAmounts(const Json& value) {
+    return Decode(value, ReadMap<CurrencyAmounts>);
+}
+
+std::optional<TextMap> DecodeTextMap(const Json& value) {
+    return Decode(value, ReadMap<TextMap>);
+}
+
 Json EncodeInventory(const UserInventory& inventory) {
     Json rechargeTimes = Json::object();
     for (const auto& [currency, recharge] : inventory.VirtualCurrencyRechargeTimes)
@@ -122,7 +141,9 @@ Json EncodeInventory(const UserInventory& inventory) {
             {"VirtualCurrencyRechargeTimes", rechargeTimes}};
 }
 
-std::optional<UserInventory> DecodeInventory(const Json& value) { return Decode(value, ReadInventory); }
+std::optional<UserInventory> DecodeInventory(const Json& value) {
+    return Decode(value, ReadInventory);
+}
 
 Json EncodeStatistics(const std::vector<StatisticValue>& statistics) {
     return WriteList(statistics, [](const StatisticValue& statistic) {
@@ -130,7 +151,9 @@ Json EncodeStatistics(const std::vector<StatisticValue>& statistics) {
     });
 }
 
-std::optional<std::vector<StatisticValue>> DecodeStatistics(const Json& value) { return Decode(value, ReadStatistics); }
+std::optional<std::vector<StatisticValue>> DecodeStatistics(const Json& value) {
+    return Decode(value, ReadStatistics);
+}
 
 Json EncodeLeaderboard(const Leaderboard& leaderboard) {
     Json value = {{"Rows", WriteList(leaderboard.rows, WriteRow)}, {"Version", leaderboard.version}};
@@ -138,6 +161,8 @@ Json EncodeLeaderboard(const Leaderboard& leaderboard) {
     return value;
 }
 
-std::optional<Leaderboard> DecodeLeaderboard(const Json& value) { return Decode(value, ReadLeaderboard); }
+std::optional<Leaderboard> DecodeLeaderboard(const Json& value) {
+    return Decode(value, ReadLeaderboard);
+}
 
 }  // namespace fw::online

@@ -10,6 +10,10 @@
 
 namespace fw::online {
 
+/// Both keep the order of the object's members.
+std::optional<CurrencyAmounts> DecodeAmounts(const Json& value);
+std::optional<TextMap> DecodeTextMap(const Json& value);
+
 /// The value of "UserInventory".
 Json EncodeInventory(const UserInventory& inventory);
 std::optional<UserInventory> DecodeInventory(const Json& value);

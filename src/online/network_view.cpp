@@ -4,18 +4,30 @@
 
 namespace fw::online {
 
-void StateStream::Write(float value) { values.push_back(value); }
+void StateStream::Write(float value) {
+    values.push_back(value);
+}
 
-void StateStream::Write(Vec3 value) { values.insert(values.end(), {value.x, value.y, value.z}); }
+void StateStream::Write(Vec3 value) {
+    values.insert(values.end(), {value.x, value.y, value.z});
+}
 
-void StateStream::Write(Quat value) { values.insert(values.end(), {value.w, value.x, value.y, value.z}); }
+void StateStream::Write(Quat value) {
+    values.insert(values.end(), {value.w, value.x, value.y, value.z});
+}
 
-float StateStream::ReadFloat() { return next < values.size() ? values[next++] : 0; }
+float StateStream::ReadFloat() {
+    return next < values.size() ? values[next++] : 0;
+}
 
 // Braces read their elements from left to right, which a call's arguments would not.
-Vec3 StateStream::ReadVec3() { return Vec3{ReadFloat(), ReadFloat(), ReadFloat()}; }
+Vec3 StateStream::ReadVec3() {
+    return Vec3{ReadFloat(), ReadFloat(), ReadFloat()};
+}
 
-Quat StateStream::ReadQuat() { return Quat{ReadFloat(), ReadFloat(), ReadFloat(), ReadFloat()}; }
+Quat StateStream::ReadQuat() {
+    return Quat{ReadFloat(), ReadFloat(), ReadFloat(), ReadFloat()};
+}
 
 bool NetworkView::IsMine() const {
     const auto local = Service<Realtime>().LocalPlayer();

@@ -11,7 +11,8 @@ void RotationSync::Serialize(Quat current, StateStream& stream) {
 Quat RotationSync::Step(Quat current, float deltaTime) const {
     switch (settings.interpolation) {
         case SyncInterpolation::Disabled: break;
-        case SyncInterpolation::MoveTowards: return RotateTowards(current, received, settings.moveTowardsSpeed * deltaTime);
+        case SyncInterpolation::MoveTowards:
+            return RotateTowards(current, received, settings.moveTowardsSpeed * deltaTime);
         case SyncInterpolation::Lerp: return Lerp(current, received, settings.lerpSpeed * deltaTime);
     }
     return received;
@@ -26,7 +27,8 @@ void ScaleSync::Serialize(Vec3 current, StateStream& stream) {
 Vec3 ScaleSync::Step(Vec3 current, float deltaTime) const {
     switch (settings.interpolation) {
         case SyncInterpolation::Disabled: break;
-        case SyncInterpolation::MoveTowards: return MoveTowards(current, received, settings.moveTowardsSpeed * deltaTime);
+        case SyncInterpolation::MoveTowards:
+            return MoveTowards(current, received, settings.moveTowardsSpeed * deltaTime);
         case SyncInterpolation::Lerp: return Lerp(current, received, settings.lerpSpeed * deltaTime);
     }
     return received;

@@ -11,6 +11,7 @@ Vocabulary::Vocabulary() {
     AddLifeCycleLines(*this);
     AddInputLines(*this);
     AddScreenLines(*this);
+    AddBackendLines(*this);
     AddStateLines(*this);
 }
 

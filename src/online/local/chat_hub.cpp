@@ -100,7 +100,8 @@ private:
     std::vector<Client*> Peers() const {
         std::vector<Client*> peers;
         if (IsConnected())
-            std::ranges::copy_if(hub->connected, std::back_inserter(peers), [&](Client* peer) { return peer->app == app; });
+            std::ranges::copy_if(hub->connected, std::back_inserter(peers),
+                                 [&](Client* peer) { return peer->app == app; });
         return peers;
     }
 
@@ -130,7 +131,8 @@ private:
     }
 
     void NoteStatus(const std::string& user, const Presence& news) {
-        inbox.push_back([this, user, news] { onStatusUpdate.Raise(user, news.status, !news.message.empty(), news.message); });
+        inbox.push_back(
+            [this, user, news] { onStatusUpdate.Raise(user, news.status, !news.message.empty(), news.message); });
     }
 
     std::shared_ptr<ChatHub> hub;
@@ -143,6 +145,8 @@ private:
     std::set<std::string> channels;
 };
 
-std::shared_ptr<ChatClient> ChatHub::CreateClient(Protocol) { return std::make_shared<Client>(shared_from_this()); }
+std::shared_ptr<ChatClient> ChatHub::CreateClient(Protocol) {
+    return std::make_shared<Client>(shared_from_this());
+}
 
 }  // namespace fw::online

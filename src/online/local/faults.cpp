@@ -11,7 +11,9 @@ BackendError Failure(int code) {
 
 }  // namespace
 
-void Faults::FailNext(std::string name, int code) { planned.push_back({std::move(name), code}); }
+void Faults::FailNext(std::string name, int code) {
+    planned.push_back({std::move(name), code});
+}
 
 std::optional<BackendError> Faults::Judge(const std::string& operation, const std::string& script) {
     if (!isReachable) return Failure(errors::kUnreachable);

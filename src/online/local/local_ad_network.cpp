@@ -5,7 +5,9 @@
 
 namespace fw::online {
 
-void LocalAdNetwork::Start(const std::string& /*publisherId*/, int /*options*/) { isStarted = true; }
+void LocalAdNetwork::Start(const std::string& /*publisherId*/, int /*options*/) {
+    isStarted = true;
+}
 
 void LocalAdNetwork::RequestOfferwallCurrency(const std::string& currencyId) {
     Runtime::Current().Post([this, currencyId] { onOfferwallCurrency.Raise({.currencyId = currencyId}); });
@@ -16,7 +18,9 @@ void LocalAdNetwork::ShowTestSuite() {
             hasConsent, interstitial.IsAvailable(), rewardedVideo.IsAvailable());
 }
 
-void LocalAdNetwork::OnBackPressed() { End(false); }
+void LocalAdNetwork::OnBackPressed() {
+    End(false);
+}
 
 void LocalAdNetwork::Run(Phase phase) {
     if (phase == Phase::Deliveries && showing && --ticksLeft <= 0) End(true);

@@ -7,7 +7,8 @@
 namespace fw::online {
 
 /// Sends nothing anywhere. It remembers the latest events, each as one line:
-/// "design Ad:Show 2", "progression complete Training/Daisy Dash 50", "resource sink CN 30 Event/Fee", "dimension 1 Guest".
+/// "design Ad:Show 2", "progression complete Training/Daisy Dash 50", "resource sink CN 30 Event/Fee", "dimension 1
+/// Guest".
 class LocalAnalyticsSink : public AnalyticsSink {
 public:
     void Start() override { isStarted = true; }

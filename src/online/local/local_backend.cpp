@@ -10,7 +10,13 @@
 namespace fw::online {
 namespace {
 
-constexpr std::string_view kOperations[] = {"LoginWithDevice", "LoginWithUserName", "LoginWithSocial", "LoginWithGameServices", "LinkDevice", "LinkSocial", "LinkGameServices", "UnlinkDevice", "AddUserName", "SendRecoveryMail", "GetCombinedInfo", "GetUserData", "GetUserReadOnlyData", "UpdateUserData", "UpdateDisplayName", "UpdateAvatarUrl", "RegisterPushDevice", "WritePlayerEvent", "GetTitleData", "GetTitleNews", "GetCatalog", "GetStore", "GetInventory", "PurchaseItem", "ConsumeItem", "GetLeaderboard", "GetFriendsList", "AddFriend", "RemoveFriend", "RunScript"};
+constexpr std::string_view kOperations[] = {
+    "LoginWithDevice", "LoginWithUserName",  "LoginWithSocial",     "LoginWithGameServices", "LinkDevice",
+    "LinkSocial",      "LinkGameServices",   "UnlinkDevice",        "AddUserName",           "SendRecoveryMail",
+    "GetCombinedInfo", "GetUserData",        "GetUserReadOnlyData", "UpdateUserData",        "UpdateDisplayName",
+    "UpdateAvatarUrl", "RegisterPushDevice", "WritePlayerEvent",    "GetTitleData",          "GetTitleNews",
+    "GetCatalog",      "GetStore",           "GetInventory",        "PurchaseItem",          "ConsumeItem",
+    "GetLeaderboard",  "GetFriendsList",     "AddFriend",           "RemoveFriend",          "RunScript"};
 
 std::future<void> AlreadyFailed(const BackendError& error) {
     std::promise<void> promise;
@@ -36,11 +42,17 @@ LocalBackend::LocalBackend(std::shared_ptr<const ServerTables> tables, ServerSet
                            std::shared_ptr<Faults> faults)
     : tables(tables), faults(std::move(faults)), server(std::move(tables), std::move(settings)) {}
 
-bool LocalBackend::IsReachable() const { return faults->isReachable; }
+bool LocalBackend::IsReachable() const {
+    return faults->isReachable;
+}
 
-bool LocalBackend::IsLoggedIn() const { return !ticket.empty(); }
+bool LocalBackend::IsLoggedIn() const {
+    return !ticket.empty();
+}
 
-void LocalBackend::ForgetLogin() { ticket.clear(); }
+void LocalBackend::ForgetLogin() {
+    ticket.clear();
+}
 
 bool LocalBackend::IsRequestName(std::string_view name) {
     return std::ranges::count(kOperations, name) > 0 || scripts::Exists(name);

@@ -36,25 +36,25 @@ public:
     bool IsLoggedIn() const override;
     void ForgetLogin() override;
 
-    void LoginWithDevice(std::string titleId, std::string deviceId, bool createAccount,
-                                 OnResult<LoginResult> onResult, OnError onError) override;
+    void LoginWithDevice(std::string titleId, std::string deviceId, bool createAccount, OnResult<LoginResult> onResult,
+                         OnError onError) override;
     void LoginWithUserName(std::string titleId, std::string userName, std::string password,
-                                   OnResult<LoginResult> onResult, OnError onError) override;
+                           OnResult<LoginResult> onResult, OnError onError) override;
     void LoginWithSocial(std::string titleId, std::string accessToken, OnResult<LoginResult> onResult,
-                                 OnError onError) override;
+                         OnError onError) override;
     void LoginWithGameServices(std::string titleId, std::string authCode, OnResult<LoginResult> onResult,
-                                       OnError onError) override;
+                               OnError onError) override;
 
     void LinkDevice(std::string deviceId, OnDone onDone, OnError onError) override;
     void LinkSocial(std::string accessToken, OnDone onDone, OnError onError) override;
     void LinkGameServices(std::string authCode, OnDone onDone, OnError onError) override;
     void UnlinkDevice(std::string deviceId, OnDone onDone, OnError onError) override;
     void AddUserName(std::string userName, std::string password, std::string email, OnDone onDone,
-                             OnError onError) override;
+                     OnError onError) override;
     void SendRecoveryMail(std::string titleId, std::string email, OnDone onDone, OnError onError) override;
 
     void GetCombinedInfo(std::string id, InfoSections sections, OnResult<CombinedInfo> onResult,
-                                 OnError onError) override;
+                         OnError onError) override;
     void GetUserData(std::vector<std::string> keys, OnResult<UserData> onResult, OnError onError) override;
     void GetUserReadOnlyData(std::vector<std::string> keys, OnResult<UserData> onResult, OnError onError) override;
     void UpdateUserData(TextMap values, DataPermission permission, OnDone onDone, OnError onError) override;
@@ -66,19 +66,17 @@ public:
     void GetTitleData(OnResult<TextMap> onResult, OnError onError) override;
     void GetTitleNews(int maxCount, OnResult<std::vector<NewsItem>> onResult, OnError onError) override;
 
-    void GetCatalog(std::string catalogVersion, OnResult<std::vector<CatalogItem>> onResult,
-                            OnError onError) override;
+    void GetCatalog(std::string catalogVersion, OnResult<std::vector<CatalogItem>> onResult, OnError onError) override;
     void GetStore(std::string storeId, std::string catalogVersion, OnResult<std::vector<StoreEntry>> onResult,
-                          OnError onError) override;
+                  OnError onError) override;
     void GetInventory(OnResult<UserInventory> onResult, OnError onError) override;
-    void PurchaseItem(PurchaseRequest purchase, OnResult<std::vector<ItemInstance>> onResult,
-                              OnError onError) override;
+    void PurchaseItem(PurchaseRequest purchase, OnResult<std::vector<ItemInstance>> onResult, OnError onError) override;
     void ConsumeItem(std::string instanceId, int count, OnDone onDone, OnError onError) override;
 
     void GetLeaderboard(std::string statisticName, int maxRows, OnResult<Leaderboard> onResult,
-                                OnError onError) override;
+                        OnError onError) override;
     void GetFriendsList(bool includeSocialFriends, OnResult<std::vector<FriendInfo>> onResult,
-                                OnError onError) override;
+                        OnError onError) override;
     void AddFriend(FriendKey key, std::string text, OnDone onDone, OnError onError) override;
     void RemoveFriend(std::string id, OnDone onDone, OnError onError) override;
 

@@ -14,7 +14,8 @@ void LocalBackend::LogIn(const std::string& operation, std::function<accounts::S
         playerId = session->login.playerId;
         if (onResult) onResult(session->login);
     };
-    Send(operation, {}, [=](Transaction& transaction) { *session = work(transaction); }, adopt, onError);
+    Send(
+        operation, {}, [=](Transaction& transaction) { *session = work(transaction); }, adopt, onError);
 }
 
 void LocalBackend::Tell(const std::string& operation, std::function<void(Player&)> work, OnDone onDone, OnError onError,
@@ -33,26 +34,39 @@ void LocalBackend::Ask(const std::string& operation, Answer work, OnResult<T> on
     const auto report = [=] {
         if (onResult) onResult(*result);
     };
-    Tell(operation, [=](Player& player) { *result = work(player); }, report, onError, script);
+    Tell(
+        operation, [=](Player& player) { *result = work(player); }, report, onError, script);
 }
 
-void LocalBackend::LoginWithDevice(std::string titleId, std::string deviceId, bool createAccount, OnResult<LoginResult> onResult, OnError onError) {
-    const auto work = [=](Transaction& transaction) { return accounts::LoginWithDevice(transaction, titleId, deviceId, createAccount); };
+void LocalBackend::LoginWithDevice(std::string titleId, std::string deviceId, bool createAccount,
+                                   OnResult<LoginResult> onResult, OnError onError) {
+    const auto work = [=](Transaction& transaction) {
+        return accounts::LoginWithDevice(transaction, titleId, deviceId, createAccount);
+    };
     LogIn("LoginWithDevice", work, onResult, onError);
 }
 
-void LocalBackend::LoginWithUserName(std::string titleId, std::string userName, std::string password, OnResult<LoginResult> onResult, OnError onError) {
-    const auto work = [=](Transaction& transaction) { return accounts::LoginWithUserName(transaction, titleId, userName, password); };
+void LocalBackend::LoginWithUserName(std::string titleId, std::string userName, std::string password,
+                                     OnResult<LoginResult> onResult, OnError onError) {
+    const auto work = [=](Transaction& transaction) {
+        return accounts::LoginWithUserName(transaction, titleId, userName, password);
+    };
     LogIn("LoginWithUserName", work, onResult, onError);
 }
 
-void LocalBackend::LoginWithSocial(std::string titleId, std::string accessToken, OnResult<LoginResult> onResult, OnError onError) {
-    const auto work = [=](Transaction& transaction) { return accounts::LoginWithSocial(transaction, titleId, accessToken); };
+void LocalBackend::LoginWithSocial(std::string titleId, std::string accessToken, OnResult<LoginResult> onResult,
+                                   OnError onError) {
+    const auto work = [=](Transaction& transaction) {
+        return accounts::LoginWithSocial(transaction, titleId, accessToken);
+    };
     LogIn("LoginWithSocial", work, onResult, onError);
 }
 
-void LocalBackend::LoginWithGameServices(std::string titleId, std::string authCode, OnResult<LoginResult> onResult, OnError onError) {
-    const auto work = [=](Transaction& transaction) { return accounts::LoginWithGameServices(transaction, titleId, authCode); };
+void LocalBackend::LoginWithGameServices(std::string titleId, std::string authCode, OnResult<LoginResult> onResult,
+                                         OnError onError) {
+    const auto work = [=](Transaction& transaction) {
+        return accounts::LoginWithGameServices(transaction, titleId, authCode);
+    };
     LogIn("LoginWithGameServices", work, onResult, onError);
 }
 
@@ -76,7 +90,8 @@ void LocalBackend::UnlinkDevice(std::string deviceId, OnDone onDone, OnError onE
     Tell("UnlinkDevice", work, onDone, onError);
 }
 
-void LocalBackend::AddUserName(std::string userName, std::string password, std::string email, OnDone onDone, OnError onError) {
+void LocalBackend::AddUserName(std::string userName, std::string password, std::string email, OnDone onDone,
+                               OnError onError) {
     const auto work = [=](Player& player) { accounts::AddUserName(player, userName, password, email); };
     Tell("AddUserName", work, onDone, onError);
 }
@@ -86,7 +101,8 @@ void LocalBackend::SendRecoveryMail(std::string titleId, std::string email, OnDo
     Send("SendRecoveryMail", {}, work, onDone, onError);
 }
 
-void LocalBackend::GetCombinedInfo(std::string id, InfoSections sections, OnResult<CombinedInfo> onResult, OnError onError) {
+void LocalBackend::GetCombinedInfo(std::string id, InfoSections sections, OnResult<CombinedInfo> onResult,
+                                   OnError onError) {
     const auto work = [=](Player& player) { return profiles::Read(player, id, sections); };
     Ask("GetCombinedInfo", work, onResult, onError);
 }
@@ -136,12 +152,14 @@ void LocalBackend::GetTitleNews(int maxCount, OnResult<std::vector<NewsItem>> on
     Ask("GetTitleNews", work, onResult, onError);
 }
 
-void LocalBackend::GetCatalog(std::string catalogVersion, OnResult<std::vector<CatalogItem>> onResult, OnError onError) {
+void LocalBackend::GetCatalog(std::string catalogVersion, OnResult<std::vector<CatalogItem>> onResult,
+                              OnError onError) {
     const auto work = [=](Player& player) { return shop::Catalog(player, catalogVersion); };
     Ask("GetCatalog", work, onResult, onError);
 }
 
-void LocalBackend::GetStore(std::string storeId, std::string catalogVersion, OnResult<std::vector<StoreEntry>> onResult, OnError onError) {
+void LocalBackend::GetStore(std::string storeId, std::string catalogVersion, OnResult<std::vector<StoreEntry>> onResult,
+                            OnError onError) {
     const auto work = [=](Player& player) { return shop::Store(player, storeId, catalogVersion); };
     Ask("GetStore", work, onResult, onError);
 }
@@ -151,7 +169,8 @@ void LocalBackend::GetInventory(OnResult<UserInventory> onResult, OnError onErro
     Ask("GetInventory", work, onResult, onError);
 }
 
-void LocalBackend::PurchaseItem(PurchaseRequest purchase, OnResult<std::vector<ItemInstance>> onResult, OnError onError) {
+void LocalBackend::PurchaseItem(PurchaseRequest purchase, OnResult<std::vector<ItemInstance>> onResult,
+                                OnError onError) {
     const auto work = [=](Player& player) { return shop::Purchase(player, purchase); };
     Ask("PurchaseItem", work, onResult, onError);
 }
@@ -161,13 +180,15 @@ void LocalBackend::ConsumeItem(std::string instanceId, int count, OnDone onDone,
     Tell("ConsumeItem", work, onDone, onError);
 }
 
-void LocalBackend::GetLeaderboard(std::string statisticName, int maxRows, OnResult<Leaderboard> onResult, OnError onError) {
+void LocalBackend::GetLeaderboard(std::string statisticName, int maxRows, OnResult<Leaderboard> onResult,
+                                  OnError onError) {
     const auto work = [=](Player& player) { return boards::Top(player.transaction, statisticName, maxRows); };
     Ask("GetLeaderboard", work, onResult, onError);
 }
 
 // The local social login has no friends to add.
-void LocalBackend::GetFriendsList(bool /*includeSocialFriends*/, OnResult<std::vector<FriendInfo>> onResult, OnError onError) {
+void LocalBackend::GetFriendsList(bool /*includeSocialFriends*/, OnResult<std::vector<FriendInfo>> onResult,
+                                  OnError onError) {
     const auto work = [=](Player& player) { return profiles::Friends(player); };
     Ask("GetFriendsList", work, onResult, onError);
 }

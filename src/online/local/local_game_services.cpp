@@ -9,7 +9,9 @@
 
 namespace fw::online {
 
-void LocalGameServices::Activate(const std::vector<std::string>& scopes) { activeScopes = scopes; }
+void LocalGameServices::Activate(const std::vector<std::string>& scopes) {
+    activeScopes = scopes;
+}
 
 void LocalGameServices::SignIn(std::function<void(bool success)> onFinished) {
     Runtime::Current().Post([this, onFinished] {
@@ -63,11 +65,17 @@ void LocalGameServices::LoadUsers(const std::vector<std::string>& userIds,
     AnswerLater(onLoaded, profiles);
 }
 
-void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) { Show("leaderboard " + leaderboardId); }
+void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {
+    Show("leaderboard " + leaderboardId);
+}
 
-void LocalGameServices::ShowLeaderboards() { Show("leaderboards"); }
+void LocalGameServices::ShowLeaderboards() {
+    Show("leaderboards");
+}
 
-void LocalGameServices::ShowAchievements() { Show("achievements"); }
+void LocalGameServices::ShowAchievements() {
+    Show("achievements");
+}
 
 void LocalGameServices::Show(const std::string& screen) {
     LogInfo("LocalGameServices: asked to show {}", screen);

@@ -15,6 +15,8 @@ const std::string& LocalIdentity::Secret() const {
     return secret;
 }
 
-std::string LocalIdentity::PublicId() const { return Credential{Secret()}.PublicId(); }
+std::string LocalIdentity::PublicId() const {
+    return Credential{Secret()}.PublicId();
+}
 
 }  // namespace fw::online

@@ -26,7 +26,9 @@ const char* MessageOf(RoomError error) {
 
 }  // namespace
 
-LocalRealtime::~LocalRealtime() { hub->LeaveRoom(*this); }
+LocalRealtime::~LocalRealtime() {
+    hub->LeaveRoom(*this);
+}
 
 void LocalRealtime::Connect(const std::string& version) {
     if (state != State::Disconnected) return;
@@ -65,7 +67,8 @@ void LocalRealtime::CloseConnection() {
 
 void LocalRealtime::Queue(Scope scope, std::function<void()> apply) {
     // Other clients leave as the runtime shuts down, when there is no game time and nobody left to tell.
-    if (Runtime::Exists() && !Runtime::Current().IsQuitting()) inbox.push_back({fw::Time::Frame(), scope, std::move(apply)});
+    if (Runtime::Exists() && !Runtime::Current().IsQuitting())
+        inbox.push_back({fw::Time::Frame(), scope, std::move(apply)});
 }
 
 void LocalRealtime::Drop(Scope scope) {
@@ -131,17 +134,29 @@ std::vector<RoomPlayer> LocalRealtime::Players() const {
     return list;
 }
 
-void LocalRealtime::SendRemoteCall(const RemoteCall& call, RpcTargets targets) { hub->Relay(*this, call, targets); }
+void LocalRealtime::SendRemoteCall(const RemoteCall& call, RpcTargets targets) {
+    hub->Relay(*this, call, targets);
+}
 
-void LocalRealtime::RemoveBufferedCalls(int playerNumber) { hub->RemoveBufferedCalls(*this, playerNumber); }
+void LocalRealtime::RemoveBufferedCalls(int playerNumber) {
+    hub->RemoveBufferedCalls(*this, playerNumber);
+}
 
-void LocalRealtime::SendState(int viewId, const std::vector<float>& values) { hub->RelayState(*this, viewId, values); }
+void LocalRealtime::SendState(int viewId, const std::vector<float>& values) {
+    hub->RelayState(*this, viewId, values);
+}
 
-double LocalRealtime::Time() const { return fw::Time::UnscaledNow(); }
+double LocalRealtime::Time() const {
+    return fw::Time::UnscaledNow();
+}
 
-int LocalRealtime::PingMilliseconds() const { return kPingMilliseconds; }
+int LocalRealtime::PingMilliseconds() const {
+    return kPingMilliseconds;
+}
 
-int LocalRealtime::UpdatesPerSecond() const { return kUpdatesPerSecond; }
+int LocalRealtime::UpdatesPerSecond() const {
+    return kUpdatesPerSecond;
+}
 
 void LocalRealtime::Refuse(Event<const RoomFailure&>& event, RoomError error) {
     Queue(Scope::Client, [&event, error] { event.Raise({std::to_string(int(error)), MessageOf(error)}); });

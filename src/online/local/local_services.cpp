@@ -55,7 +55,8 @@ void InstallLocalServices(const LocalServiceSettings& settings) {
     runtime.Install(settings.faults);
 
     InstallAs<Backend>(std::make_shared<LocalBackend>(tables, ServerSettingsFor(settings), settings.faults));
-    runtime.Install(runtime.Install(std::make_shared<RealtimeHub>(settings.faults, tables->eventLobbies)).CreateClient());
+    runtime.Install(
+        runtime.Install(std::make_shared<RealtimeHub>(settings.faults, tables->eventLobbies)).CreateClient());
     InstallAs<Chat>(std::make_shared<ChatHub>(settings.faults));
     InstallIdentities(*tables);
     InstallAs<AdNetwork>(std::make_shared<LocalAdNetwork>());

@@ -22,7 +22,9 @@ bool HasProperties(const Json& properties, const Json& wanted) {
     return true;
 }
 
-bool IncludesSender(RpcTargets targets) { return targets != RpcTargets::Others && targets != RpcTargets::OthersBuffered; }
+bool IncludesSender(RpcTargets targets) {
+    return targets != RpcTargets::Others && targets != RpcTargets::OthersBuffered;
+}
 
 bool IsBuffered(RpcTargets targets) {
     return targets == RpcTargets::AllBuffered || targets == RpcTargets::OthersBuffered ||
@@ -87,7 +89,8 @@ void RealtimeHub::JoinRandomRoom(LocalRealtime& client, const RoomFilter& filter
     std::vector<Room*> matches;
     for (Room& room : rooms)
         if (room.appVersion == client.appVersion && room.lobby == filter.lobby &&
-            room.HasSeats(1 + filter.expectedUsers.size()) && HasProperties(room.options.properties, filter.properties) &&
+            room.HasSeats(1 + filter.expectedUsers.size()) &&
+            HasProperties(room.options.properties, filter.properties) &&
             (filter.maxPlayers == 0 || filter.maxPlayers == room.options.maxPlayers))
             matches.push_back(&room);
     if (matches.empty()) return client.Refuse(client.onJoinRandomFailed, RoomError::NotFound);
@@ -149,7 +152,8 @@ void RealtimeHub::Relay(LocalRealtime& sender, const RemoteCall& call, RpcTarget
 
 void RealtimeHub::RemoveBufferedCalls(LocalRealtime& client, int playerNumber) {
     if (Room* room = RoomOf(client))
-        std::erase_if(room->buffer, [&](const BufferedCall& buffered) { return buffered.senderNumber == playerNumber; });
+        std::erase_if(room->buffer,
+                      [&](const BufferedCall& buffered) { return buffered.senderNumber == playerNumber; });
 }
 
 void RealtimeHub::RelayState(LocalRealtime& sender, int viewId, const std::vector<float>& values) {

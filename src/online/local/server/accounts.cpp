@@ -64,7 +64,8 @@ std::string Owner(Transaction& transaction, const Identity& identity) {
 }
 
 void Link(Player& player, const Identity& identity) {
-    player.Db().Run("REPLACE INTO identities VALUES (?, ?, ?, ?)", {identity.kind, identity.id, player.id, identity.name});
+    player.Db().Run("REPLACE INTO identities VALUES (?, ?, ?, ?)",
+                    {identity.kind, identity.id, player.id, identity.name});
 }
 
 /// An account may have many devices, but only one identity of each service.
@@ -92,7 +93,8 @@ Player CreateAccount(Transaction& transaction) {
 
 void CheckTitle(const Transaction& transaction, const std::string& titleId) {
     const TitleSettings& title = transaction.tables.title;
-    if (titleId != title.titleId && titleId != title.debugTitleId) throw Refusal("Title", "This game is not known here.");
+    if (titleId != title.titleId && titleId != title.debugTitleId)
+        throw Refusal("Title", "This game is not known here.");
 }
 
 void CheckNotBanned(const Player& player) {
@@ -120,7 +122,8 @@ bool IsUserName(std::string_view name) {
 void CheckEmail(std::string_view email) {
     const std::vector<std::string> halves = Split(email, '@');
     const bool hasBlanks = std::ranges::any_of(email, [](unsigned char c) { return c <= ' '; });
-    if (hasBlanks || email.size() > kMaxEmailLength || halves.size() != 2 || halves[0].empty() || !Contains(halves[1], "."))
+    if (hasBlanks || email.size() > kMaxEmailLength || halves.size() != 2 || halves[0].empty() ||
+        !Contains(halves[1], "."))
         throw Refusal("Email", "That is not an e-mail address.");
 }
 
@@ -139,7 +142,8 @@ Session LoginWithDevice(Transaction& transaction, const std::string& titleId, co
 
 Session LoginWithUserName(Transaction& transaction, const std::string& titleId, const std::string& userName,
                           const std::string& password) {
-    const auto rows = transaction.database.Run("SELECT id, password_hash FROM accounts WHERE user_name = ?", {userName});
+    const auto rows =
+        transaction.database.Run("SELECT id, password_hash FROM accounts WHERE user_name = ?", {userName});
     if (rows.empty() || !VerifyPassword(rows[0][1].Text(), password))
         throw Refusal(errors::kWrongNameOrPassword, "Wrong user name or password");
     return OpenSession({transaction, rows[0][0].Text()}, titleId);
@@ -166,9 +170,13 @@ Player Authenticate(Transaction& transaction, const std::string& ticket) {
     return player;
 }
 
-void LinkDevice(Player& player, const std::string& deviceId) { Link(player, DeviceIdentity(deviceId)); }
+void LinkDevice(Player& player, const std::string& deviceId) {
+    Link(player, DeviceIdentity(deviceId));
+}
 
-void LinkSocial(Player& player, const std::string& accessToken) { LinkAsOnlyOne(player, SocialIdentity(accessToken)); }
+void LinkSocial(Player& player, const std::string& accessToken) {
+    LinkAsOnlyOne(player, SocialIdentity(accessToken));
+}
 
 void LinkGameServices(Player& player, const std::string& authCode) {
     LinkAsOnlyOne(player, RedeemAuthCode(player.transaction, authCode));
@@ -182,13 +190,16 @@ void UnlinkDevice(Player& player, const std::string& deviceId) {
 
 void AddUserName(Player& player, const std::string& userName, const std::string& password, const std::string& email) {
     if (!IsUserName(userName))
-        throw Refusal("Username", fmt::format("A user name is {} to {} letters or digits.", kMinNameLength, kMaxNameLength));
+        throw Refusal("Username",
+                      fmt::format("A user name is {} to {} letters or digits.", kMinNameLength, kMaxNameLength));
     if (password.size() < kMinPasswordLength || password.size() > kMaxPasswordLength)
-        throw Refusal("Password", fmt::format("A password is {} to {} characters.", kMinPasswordLength, kMaxPasswordLength));
+        throw Refusal("Password",
+                      fmt::format("A password is {} to {} characters.", kMinPasswordLength, kMaxPasswordLength));
     CheckEmail(email);
 
     Database& database = player.Db();
-    if (!Describe(player).userName.empty()) throw Refusal(errors::kAlreadyRegistered, "This account is already registered");
+    if (!Describe(player).userName.empty())
+        throw Refusal(errors::kAlreadyRegistered, "This account is already registered");
     if (database.Any("SELECT 1 FROM accounts WHERE user_name = ?", {userName}))
         throw Refusal(errors::kNameTaken, "That user name is taken");
     if (database.Any("SELECT 1 FROM accounts WHERE email = ?", {email}))
@@ -206,9 +217,12 @@ void SendRecoveryMail(Transaction& transaction, const std::string& titleId, cons
 
 AccountInfo Describe(const Player& player) {
     const SqlRow account =
-        player.Db().Run("SELECT user_name, display_name, avatar_url, email FROM accounts WHERE id = ?", {player.id}).at(0);
+        player.Db()
+            .Run("SELECT user_name, display_name, avatar_url, email FROM accounts WHERE id = ?", {player.id})
+            .at(0);
     AccountInfo info{player.id, account[0].Text(), account[1].Text(), account[2].Text(), account[3].Text()};
-    for (const SqlRow& identity : player.Db().Run("SELECT kind, id, name FROM identities WHERE player = ?", {player.id})) {
+    for (const SqlRow& identity :
+         player.Db().Run("SELECT kind, id, name FROM identities WHERE player = ?", {player.id})) {
         if (identity[0].Text() == kGameServices) info.gameServicesId = identity[1].Text();
         if (identity[0].Text() == kSocial) {
             info.socialId = identity[1].Text();

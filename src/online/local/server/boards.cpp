@@ -23,12 +23,13 @@ const BoardRule& BoardNamed(const Transaction& transaction, const std::string& s
 /// Best first. Among equals a player is ahead of a rival, and of a player who got there later.
 std::vector<Standing> Standings(Transaction& transaction, const BoardRule& board, int period) {
     std::vector<Standing> standings;
-    for (const SqlRow& row :
-         transaction.database.Run("SELECT player, value FROM scores WHERE board = ? AND period = ? ORDER BY reached, player",
-                                  {board.statistic, period}))
+    for (const SqlRow& row : transaction.database.Run(
+             "SELECT player, value FROM scores WHERE board = ? AND period = ? ORDER BY reached, player",
+             {board.statistic, period}))
         standings.push_back({row[0].Text(), row[1].Int()});
     for (const Rival& rival : transaction.tables.rivals)
-        if (const int score = rivals::Score(rival, board, period, transaction.now)) standings.push_back({rival.id, score});
+        if (const int score = rivals::Score(rival, board, period, transaction.now))
+            standings.push_back({rival.id, score});
     std::ranges::stable_sort(standings, std::greater(), &Standing::value);
     return standings;
 }

@@ -16,8 +16,12 @@ std::optional<Credential> Credential::Parse(const std::string& token) {
     return Credential{pieces[0], pieces[1], pieces[2]};
 }
 
-std::string Credential::Token() const { return Join({secret, nonce, name}, "\n"); }
+std::string Credential::Token() const {
+    return Join({secret, nonce, name}, "\n");
+}
 
-std::string Credential::PublicId() const { return Fingerprint(secret).substr(0, kPublicIdDigits); }
+std::string Credential::PublicId() const {
+    return Fingerprint(secret).substr(0, kPublicIdDigits);
+}
 
 }  // namespace fw::online

@@ -60,7 +60,9 @@ CREATE TABLE random_draws (count INTEGER NOT NULL);
 INSERT INTO random_draws VALUES (0);
 )sql";
 
-Refusal Damaged() { return {errors::kStorageFailed, "The saved accounts are damaged. The file was left as it is."}; }
+Refusal Damaged() {
+    return {errors::kStorageFailed, "The saved accounts are damaged. The file was left as it is."};
+}
 
 SqlValue ReadCell(const SQLite::Column& column) {
     if (column.isNull()) return {};
@@ -83,7 +85,8 @@ Database::~Database() = default;
 
 void Database::CheckExistingFile() {
     try {
-        const SqlRow header = Run("SELECT user_version, (SELECT count(*) FROM sqlite_schema) FROM pragma_user_version")[0];
+        const SqlRow header =
+            Run("SELECT user_version, (SELECT count(*) FROM sqlite_schema) FROM pragma_user_version")[0];
         const int version = header[0].Int();
         if (version > kSchemaVersion)
             throw Refusal(errors::kStorageFailed, "The saved accounts come from a newer version of the game.");
@@ -116,7 +119,8 @@ std::vector<SqlRow> Database::Run(const char* statement, std::initializer_list<S
     std::vector<SqlRow> rows;
     while (query.executeStep()) {
         SqlRow& row = rows.emplace_back();
-        for (int column = 0; column < query.getColumnCount(); ++column) row.push_back(ReadCell(query.getColumn(column)));
+        for (int column = 0; column < query.getColumnCount(); ++column)
+            row.push_back(ReadCell(query.getColumn(column)));
     }
     return rows;
 }
@@ -131,10 +135,16 @@ bool Database::Any(const char* statement, std::initializer_list<SqlValue> parame
 }
 
 // Taking the write lock at once means that no request can find its reads outdated by another game's write.
-void Database::Begin() { connection->exec("BEGIN IMMEDIATE"); }
+void Database::Begin() {
+    connection->exec("BEGIN IMMEDIATE");
+}
 
-void Database::Commit() { connection->exec("COMMIT"); }
+void Database::Commit() {
+    connection->exec("COMMIT");
+}
 
-void Database::RollBack() noexcept { connection->tryExec("ROLLBACK"); }
+void Database::RollBack() noexcept {
+    connection->tryExec("ROLLBACK");
+}
 
 }  // namespace fw::online

@@ -3,7 +3,9 @@
 namespace fw::online::messages {
 namespace {
 
-std::string CompletedNote(const std::string& messageId) { return "completed message " + messageId; }
+std::string CompletedNote(const std::string& messageId) {
+    return "completed message " + messageId;
+}
 
 bool IsCompleted(const Player& player, const Json& message) {
     return !player.Note(CompletedNote(message.at("Id"))).is_null();
@@ -23,7 +25,8 @@ Json Pending(const Player& player) {
     for (Json message : player.tables.messages) {
         if (IsCompleted(player, message)) {
             if (!message.value("MessageCenter", false)) continue;
-            for (const char* key : {"RewardCurrency", "RewardCurrencyValue", "RewardItem", "ActionLabel"}) message.erase(key);
+            for (const char* key : {"RewardCurrency", "RewardCurrencyValue", "RewardItem", "ActionLabel"})
+                message.erase(key);
         }
         pending.push_back(std::move(message));
     }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "online/backend_json.h"
 #include "online/local/server/refusal.h"
 
 namespace fw::online {
 namespace {
 
-int SaturatingSum(int64_t a, int64_t b) { return int(std::clamp<int64_t>(a + b, 0, INT32_MAX)); }
+int SaturatingSum(int64_t a, int64_t b) {
+    return int(std::clamp<int64_t>(a + b, 0, INT32_MAX));
+}
 
 std::optional<std::string> CustomDataText(const std::optional<TextMap>& customData) {
     if (!customData) return std::nullopt;
@@ -48,8 +51,8 @@ void Player::Debit(const std::string& currency, int amount) {
 }
 
 void Player::Refill() {
-    for (const SqlRow& row :
-         Db().Run("SELECT currency, amount, next_refill FROM balances WHERE player = ? AND next_refill <= ?", {id, Now()})) {
+    for (const SqlRow& row : Db().Run(
+             "SELECT currency, amount, next_refill FROM balances WHERE player = ? AND next_refill <= ?", {id, Now()})) {
         const CurrencyRule* rule = tables.FindCurrency(row[0].Text());
         if (!rule || rule->refillSeconds <= 0) continue;
         const int64_t refills = 1 + (Now() - row[2].Date()).WholeSeconds() / rule->refillSeconds;
@@ -62,7 +65,8 @@ void Player::Refill() {
 }
 
 std::optional<DateTime> Player::NextRefill(const std::string& currency) const {
-    const SqlValue time = Db().Value("SELECT next_refill FROM balances WHERE player = ? AND currency = ?", {id, currency});
+    const SqlValue time =
+        Db().Value("SELECT next_refill FROM balances WHERE player = ? AND currency = ?", {id, currency});
     if (time.IsNull()) return std::nullopt;
     return time.Date();
 }
@@ -86,7 +90,9 @@ std::vector<StatisticValue> Player::Statistics() const {
     return statistics;
 }
 
-int Player::Rank() const { return tables.RankOf(Statistic("XP")); }
+int Player::Rank() const {
+    return tables.RankOf(Statistic("XP"));
+}
 
 std::vector<ItemInstance> Player::Instances() const {
     std::vector<ItemInstance> instances;
@@ -96,7 +102,7 @@ std::vector<ItemInstance> Player::Instances() const {
         ItemInstance instance{std::to_string(row[0].Int64()), row[1].Text()};
         instance.UnitPrice = row[2].Int();
         if (!row[3].IsNull()) instance.Expiration = row[3].Date();
-        if (!row[4].IsNull()) instance.CustomData = Json::parse(row[4].Text()).get<TextMap>();
+        if (!row[4].IsNull()) instance.CustomData = DecodeTextMap(Json::parse(row[4].Text()));
         instances.push_back(std::move(instance));
     }
     return instances;
@@ -112,9 +118,9 @@ std::optional<ItemInstance> Player::FindInstanceOf(const std::string& itemId) co
 
 ItemInstance Player::AddInstance(ItemInstance instance) {
     Db().Run("DELETE FROM instances WHERE player = ? AND expires <= ?", {id, Now()});
-    const SqlValue instanceId =
-        Db().Value("INSERT INTO instances (player, item, expires, custom_data, unit_price) VALUES (?, ?, ?, ?, ?) RETURNING id",
-                   {id, instance.ItemId, instance.Expiration, CustomDataText(instance.CustomData), instance.UnitPrice});
+    const SqlValue instanceId = Db().Value(
+        "INSERT INTO instances (player, item, expires, custom_data, unit_price) VALUES (?, ?, ?, ?, ?) RETURNING id",
+        {id, instance.ItemId, instance.Expiration, CustomDataText(instance.CustomData), instance.UnitPrice});
     instance.ItemInstanceId = std::to_string(instanceId.Int64());
     return instance;
 }
@@ -189,10 +195,16 @@ std::optional<DateTime> Player::DateNote(const std::string& key) const {
     return DateTime::FromUnixSeconds(seconds.get<int64_t>());
 }
 
-void Player::SetDateNote(const std::string& key, DateTime date) { SetNote(key, date.UnixSeconds()); }
+void Player::SetDateNote(const std::string& key, DateTime date) {
+    SetNote(key, date.UnixSeconds());
+}
 
-void Player::SetBanned(bool banned) { Db().Run("UPDATE accounts SET banned = ? WHERE id = ?", {banned, id}); }
+void Player::SetBanned(bool banned) {
+    Db().Run("UPDATE accounts SET banned = ? WHERE id = ?", {banned, id});
+}
 
-void Player::RevokeTickets() { Db().Run("DELETE FROM tickets WHERE player = ?", {id}); }
+void Player::RevokeTickets() {
+    Db().Run("DELETE FROM tickets WHERE player = ?", {id});
+}
 
 }  // namespace fw::online

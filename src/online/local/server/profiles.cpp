@@ -16,7 +16,9 @@ constexpr size_t kMaxKeyBytes = 100;
 constexpr size_t kMaxValueBytes = 100'000;
 constexpr size_t kMaxUrlBytes = 2000;
 
-Refusal UnknownPlayer() { return {errors::kAccountNotFound, "Player not found"}; }
+Refusal UnknownPlayer() {
+    return {errors::kAccountNotFound, "Player not found"};
+}
 
 template <class Map, class Keep>
 Map Filtered(const Map& map, Keep keep) {
@@ -56,7 +58,9 @@ CombinedInfo VisibleProfile(Player& viewer, const std::string& playerId) {
     return PublicPart(OwnProfile({viewer.transaction, playerId}));
 }
 
-bool IsControl(char32_t character) { return character < U' ' || (character >= 0x7f && character < 0xa0); }
+bool IsControl(char32_t character) {
+    return character < U' ' || (character >= 0x7f && character < 0xa0);
+}
 
 }  // namespace
 
@@ -150,7 +154,8 @@ void SendPush(Player& sender, const std::string& playerId, const std::string& me
 
 std::vector<FriendInfo> Friends(Player& player) {
     std::vector<FriendInfo> friends;
-    for (const SqlRow& row : player.Db().Run("SELECT friend FROM friends WHERE player = ? ORDER BY rowid", {player.id})) {
+    for (const SqlRow& row :
+         player.Db().Run("SELECT friend FROM friends WHERE player = ? ORDER BY rowid", {player.id})) {
         const std::string id = row[0].Text();
         if (const Rival* rival = player.tables.FindRival(id)) {
             friends.push_back({id, rival->name});

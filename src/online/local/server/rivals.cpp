@@ -39,11 +39,14 @@ int Experience(const ServerTables& tables, const Rival& rival) {
 
 CombinedInfo Profile(const Transaction& transaction, const Rival& rival) {
     Random random = StreamOf("career " + rival.id);
-    const auto share = [&](int whole, float from, float to) { return int(std::lround(float(whole) * random.Real(from, to))); };
+    const auto share = [&](int whole, float from, float to) {
+        return int(std::lround(float(whole) * random.Real(from, to)));
+    };
     const int xp = Experience(transaction.tables, rival);
     const int wins = 1 + xp / kXpPerCareerWin;
 
-    CombinedInfo profile{.accountInfo = {.playerId = rival.id, .displayName = rival.name, .avatarUrl = rival.avatarUrl}};
+    CombinedInfo profile{
+        .accountInfo = {.playerId = rival.id, .displayName = rival.name, .avatarUrl = rival.avatarUrl}};
     for (const CurrencyRule& currency : transaction.tables.currencies) profile.balances[currency.code] = 0;
     profile.balances[kCoins] = share(rival.usualPot, 2, 9);
     profile.balances[kCash] = share(rival.rank, 1, 3);

@@ -15,7 +15,9 @@ void StartSodium() {
     if (sodium_init() < 0) throw std::runtime_error("the system has no source of randomness");
 }
 
-std::string ToHex(const Bytes& bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
+std::string ToHex(const Bytes& bytes) {
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
 
 }  // namespace
 

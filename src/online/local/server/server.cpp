@@ -13,8 +13,9 @@ Random Transaction::NewRandom() {
 }
 
 void Transaction::Record(const std::string& playerId, const std::string& name, const Json& body) {
-    const SqlValue id = database.Value("INSERT INTO journal (time, player, name, body) VALUES (?, ?, ?, ?) RETURNING id",
-                                       {now, playerId, name, DumpJson(body)});
+    const SqlValue id =
+        database.Value("INSERT INTO journal (time, player, name, body) VALUES (?, ?, ?, ?) RETURNING id",
+                       {now, playerId, name, DumpJson(body)});
     database.Run("DELETE FROM journal WHERE id <= ? - ?", {id, kJournalLength});
 }
 

@@ -17,7 +17,9 @@ const Row* Find(const std::vector<Row>& rows, std::string_view key, KeyOf keyOf)
 
 }  // namespace
 
-ServerTables ServerTables::Load() { return TableReader().ReadAll(); }
+ServerTables ServerTables::Load() {
+    return TableReader().ReadAll();
+}
 
 const CurrencyRule* ServerTables::FindCurrency(std::string_view code) const {
     return Find(currencies, code, &CurrencyRule::code);
@@ -27,15 +29,21 @@ const Goods* ServerTables::FindGoods(std::string_view itemId) const {
     return Find(goods, itemId, [](const Goods& row) -> const std::string& { return row.entry.ItemId; });
 }
 
-const OfferRule* ServerTables::FindOffer(std::string_view itemId) const { return Find(offers, itemId, &OfferRule::id); }
+const OfferRule* ServerTables::FindOffer(std::string_view itemId) const {
+    return Find(offers, itemId, &OfferRule::id);
+}
 
-const LevelRule* ServerTables::FindLevel(std::string_view name) const { return Find(levels, name, &LevelRule::name); }
+const LevelRule* ServerTables::FindLevel(std::string_view name) const {
+    return Find(levels, name, &LevelRule::name);
+}
 
 const BoardRule* ServerTables::FindBoard(std::string_view statistic) const {
     return Find(boards, statistic, &BoardRule::statistic);
 }
 
-const Rival* ServerTables::FindRival(std::string_view playerId) const { return Find(rivals, playerId, &Rival::id); }
+const Rival* ServerTables::FindRival(std::string_view playerId) const {
+    return Find(rivals, playerId, &Rival::id);
+}
 
 int ServerTables::RankOf(int xp) const {
     return std::max(1, int(std::ranges::upper_bound(ranks, xp, {}, &RankRule::xpRequired) - ranks.begin()));

@@ -20,12 +20,15 @@ void CheckStore(const Player& player, const std::string& storeId) {
 const Goods& GoodsForSale(const Player& player, const PurchaseRequest& purchase) {
     if (purchase.storeId) CheckStore(player, *purchase.storeId);
     const Goods* goods = player.tables.FindGoods(purchase.itemId);
-    if (!goods || !IsListed(player, *goods) || goods->store.empty() || purchase.storeId.value_or(goods->store) != goods->store)
+    if (!goods || !IsListed(player, *goods) || goods->store.empty() ||
+        purchase.storeId.value_or(goods->store) != goods->store)
         throw Refusal(errors::kUnknownItem, "That item is not for sale");
     return *goods;
 }
 
-std::string OfferedNote(const OfferRule& offer) { return "offered " + offer.id; }
+std::string OfferedNote(const OfferRule& offer) {
+    return "offered " + offer.id;
+}
 
 bool IsDue(const Player& player, const OfferRule& offer) {
     if (player.Rank() < offer.minRank || (offer.isDebugOnly && !player.playsDebugTitle)) return false;
@@ -36,7 +39,9 @@ bool IsDue(const Player& player, const OfferRule& offer) {
 
 }  // namespace
 
-bool IsListed(const Player& player, const Goods& goods) { return !goods.isDebugOnly || player.playsDebugTitle; }
+bool IsListed(const Player& player, const Goods& goods) {
+    return !goods.isDebugOnly || player.playsDebugTitle;
+}
 
 std::vector<CatalogItem> Catalog(const Player& player, const std::string& catalogVersion) {
     CheckVersion(catalogVersion);
@@ -59,9 +64,11 @@ std::vector<StoreEntry> Store(const Player& player, const std::string& storeId, 
 std::vector<ItemInstance> Purchase(Player& player, const PurchaseRequest& purchase) {
     const Goods& goods = GoodsForSale(player, purchase);
     const auto& [currency, price] = goods.entry.VirtualCurrencyPrices.front();
-    if (purchase.currency != currency || purchase.price != price) throw Refusal(errors::kWrongPrice, "That is not the price");
+    if (purchase.currency != currency || purchase.price != price)
+        throw Refusal(errors::kWrongPrice, "That is not the price");
     if (player.FindInstanceOf(purchase.itemId)) throw Refusal(errors::kAlreadyOwned, "You already own that");
-    if (player.Rank() < goods.minRank) throw Refusal(errors::kRankTooLow, fmt::format("You need rank {}", goods.minRank));
+    if (player.Rank() < goods.minRank)
+        throw Refusal(errors::kRankTooLow, fmt::format("You need rank {}", goods.minRank));
     player.Debit(currency, price);
     return {player.Grant(goods, price)};
 }

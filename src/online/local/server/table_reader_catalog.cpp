@@ -31,17 +31,17 @@ void TableReader::ReadItems() {
 
 Goods TableReader::ReadItem(const DataValue& row) const {
     const auto category = row.Get<std::string>("category");
-    Goods goods{.entry = {.ItemId = row.Get<std::string>("id"),
-                          .DisplayName = row.Get<std::string>("name"),
-                          .Description = row.Get<std::string>("description", ""),
-                          .CustomData = CustomDataOf(row),
-                          .Tags = {category}},
-                .store = row.Get<std::string>("store", ""),
-                .minRank = row.Get("rank", 0),
-                .isOwnedOnce = row.Get("once", false),
-                .isGrantable =
-                    category == "Character" || std::ranges::count(kGrantableTypes, row.Get<std::string>("type")) > 0,
-                .isDebugOnly = row.Get("debugOnly", false)};
+    Goods goods{
+        .entry = {.ItemId = row.Get<std::string>("id"),
+                  .DisplayName = row.Get<std::string>("name"),
+                  .Description = row.Get<std::string>("description", ""),
+                  .CustomData = CustomDataOf(row),
+                  .Tags = {category}},
+        .store = row.Get<std::string>("store", ""),
+        .minRank = row.Get("rank", 0),
+        .isOwnedOnce = row.Get("once", false),
+        .isGrantable = category == "Character" || std::ranges::count(kGrantableTypes, row.Get<std::string>("type")) > 0,
+        .isDebugOnly = row.Get("debugOnly", false)};
     if (row.Has("bundle")) goods.entry.Bundle = {{}, ReadAmounts(row["bundle"])};
     if (!goods.store.empty()) {
         if (std::ranges::count(tables.stores, goods.store) == 0) row["store"].Fail("no such store");

@@ -25,7 +25,8 @@ Rhythm ReadRhythm(const DataValue& reset) {
 
 Json LockRules(int lockRank) {
     Json rules = Json::array();
-    if (lockRank > 0) rules.push_back({{"Family", "Rank"}, {"Type", "Lock"}, {"Condition", "Lower"}, {"Value", lockRank}});
+    if (lockRank > 0)
+        rules.push_back({{"Family", "Rank"}, {"Type", "Lock"}, {"Condition", "Lower"}, {"Value", lockRank}});
     return rules;
 }
 
@@ -110,7 +111,8 @@ void TableReader::ReadEvents() {
     for (const DataValue& collection : DataValue::Load("events.json")["collections"].Elements()) {
         const Rhythm rhythm = ReadRhythm(collection["reset"]);
         Json events = Json::array();
-        for (const DataValue& row : collection["events"].Elements()) events.push_back(AddEvent(row, collection, rhythm));
+        for (const DataValue& row : collection["events"].Elements())
+            events.push_back(AddEvent(row, collection, rhythm));
         tables.eventCollections.push_back({rhythm,
                                            {{"Name", collection.Get<std::string>("name")},
                                             {"Info", collection.Get<std::string>("info")},
@@ -160,7 +162,8 @@ void TableReader::ReadRivals() {
                     .rank = row.Get<int>("rank"),
                     .usualPot = UsualPot(tables.levels, row.Get<int>("rank")),
                     .winsPerDay = row.Get<float>("winsPerDay")};
-        if (rival.id != ToUpper(rival.id) || tables.FindRival(rival.id)) row["id"].Fail("ids are unique, in upper case");
+        if (rival.id != ToUpper(rival.id) || tables.FindRival(rival.id))
+            row["id"].Fail("ids are unique, in upper case");
         if (rival.rank < 1 || rival.rank > int(tables.ranks.size())) row["rank"].Fail("no such rank");
         if (row.Has("rider")) {
             if (!tables.FindGoods(row.Get<std::string>("rider"))) row["rider"].Fail("no such rider");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "online/backend_json.h"
 #include "online/local/server/profiles.h"
 #include "online/local/server/scripts/scripts.h"
 #include "online/local/server/shop.h"
@@ -51,7 +52,7 @@ void ConsumeReward(ScriptCall& call) {
     const auto reward = player.FindInstance(call.Text("ItemInstanceID"));
     if (reward && reward->ItemId == player.tables.pendingRewardItem) {
         const TextMap contents = reward->CustomData.value_or(TextMap());
-        if (contents.count("Currency")) player.Credit(Json::parse(contents.at("Currency")).get<CurrencyAmounts>());
+        if (contents.count("Currency")) player.Credit(DecodeAmounts(Json::parse(contents.at("Currency"))).value());
         if (contents.count("Items"))
             for (const std::string itemId : Json::parse(contents.at("Items")))
                 if (const Goods* goods = player.tables.FindGoods(itemId); goods && !player.FindInstanceOf(itemId))

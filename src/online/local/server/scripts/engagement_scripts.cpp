@@ -20,7 +20,8 @@ void Mark(Player& player, const ItemInstance& instance, const std::string& key) 
 }
 
 bool IsEarned(const Player& player, const ItemInstance& offer) {
-    return !player.tables.FindOffer(offer.ItemId)->needsVisit || (offer.CustomData && offer.CustomData->count("Visited"));
+    return !player.tables.FindOffer(offer.ItemId)->needsVisit ||
+           (offer.CustomData && offer.CustomData->count("Visited"));
 }
 
 }  // namespace
@@ -75,12 +76,18 @@ void ShouldShowInterstitial(ScriptCall& call) {
     call.answer["Rewarded"] = false;
 }
 
-void DidShowInterstitial(ScriptCall& call) { call.player.SetDateNote(kLastInterstitialNote, call.player.Now()); }
+void DidShowInterstitial(ScriptCall& call) {
+    call.player.SetDateNote(kLastInterstitialNote, call.player.Now());
+}
 
 // There is always a video: it is how a player without a coin gets back into the races.
-void RequestRewardedVideo(ScriptCall& call) { call.answer["NoInventory"] = false; }
+void RequestRewardedVideo(ScriptCall& call) {
+    call.answer["NoInventory"] = false;
+}
 
 // Whoever asked for the video claims its reward with a call of their own.
-void RewardedVideoWatched(ScriptCall& call) { call.player.AddToStatistic("VideosWatched", 1); }
+void RewardedVideoWatched(ScriptCall& call) {
+    call.player.AddToStatistic("VideosWatched", 1);
+}
 
 }  // namespace fw::online::scripts

@@ -19,7 +19,9 @@ constexpr const char* kPotToDoubleNote = "pot to double";
 constexpr const char* kHighestRankNote = "highest rank";
 constexpr const char* kRewardsDueNote = "rewards due";
 
-std::string HistoryNote(const LevelRule& level) { return "history " + level.name; }
+std::string HistoryNote(const LevelRule& level) {
+    return "history " + level.name;
+}
 
 const LevelRule& LevelNamed(const ScriptCall& call, std::string_view key) {
     const LevelRule* level = call.player.tables.FindLevel(call.Text(key));
@@ -166,7 +168,7 @@ void FinishedEventEvaluate(ScriptCall& call) {
 
 void HandOverRaceRewards(Player& player) {
     for (const Json& due : player.Note(kRewardsDueNote))
-        player.AddReward({due[0], due[1], due[2], due[3].get<CurrencyAmounts>()});
+        player.AddReward({due[0], due[1], due[2], DecodeAmounts(due[3]).value()});
     player.SetNote(kRewardsDueNote, nullptr);
 }
 

@@ -6,7 +6,9 @@
 namespace fw::online {
 namespace {
 
-ScriptFailure BadArgument(std::string_view key) { return {"BadArgument", fmt::format("{} is missing or malformed", key)}; }
+ScriptFailure BadArgument(std::string_view key) {
+    return {"BadArgument", fmt::format("{} is missing or malformed", key)};
+}
 
 }  // namespace
 
@@ -22,16 +24,28 @@ int ScriptCall::Int(std::string_view key) const {
     return int(value);
 }
 
-bool ScriptCall::Bool(std::string_view key) const { return Argument(key, &Json::is_boolean); }
+bool ScriptCall::Bool(std::string_view key) const {
+    return Argument(key, &Json::is_boolean);
+}
 
-std::string ScriptCall::Text(std::string_view key) const { return Argument(key, &Json::is_string); }
+std::string ScriptCall::Text(std::string_view key) const {
+    return Argument(key, &Json::is_string);
+}
 
-std::string ScriptCall::OptionalText(std::string_view key) const { return FindMember(arguments, key) ? Text(key) : ""; }
+std::string ScriptCall::OptionalText(std::string_view key) const {
+    return FindMember(arguments, key) ? Text(key) : "";
+}
 
-void ScriptCall::AnswerInventory() { answer["UserInventory"] = EncodeInventory(player.Inventory()); }
+void ScriptCall::AnswerInventory() {
+    answer["UserInventory"] = EncodeInventory(player.Inventory());
+}
 
-void ScriptCall::AnswerStatistics() { answer["UserStatistics"] = EncodeStatistics(player.Statistics()); }
+void ScriptCall::AnswerStatistics() {
+    answer["UserStatistics"] = EncodeStatistics(player.Statistics());
+}
 
-void ScriptCall::AnswerNotifications() { answer["Notifications"] = messages::Pending(player); }
+void ScriptCall::AnswerNotifications() {
+    answer["Notifications"] = messages::Pending(player);
+}
 
 }  // namespace fw::online

@@ -45,7 +45,9 @@ Script Find(std::string_view name) {
 
 }  // namespace
 
-bool Exists(std::string_view name) { return Find(name) != nullptr; }
+bool Exists(std::string_view name) {
+    return Find(name) != nullptr;
+}
 
 ScriptResult Run(Player& player, const ScriptRequest& request) {
     const Script script = Find(request.name);
@@ -66,7 +68,8 @@ ScriptResult Run(Player& player, const ScriptRequest& request) {
     player.Db().Run("RELEASE script");
 
     if (request.recordEvent)
-        player.transaction.Record(player.id, "script_ran", {{"Name", request.name}, {"Failed", result.error.has_value()}});
+        player.transaction.Record(player.id, "script_ran",
+                                  {{"Name", request.name}, {"Failed", result.error.has_value()}});
     return result;
 }
 

@@ -61,7 +61,9 @@ private:
     Json state;
 };
 
-bool IsVideoSpinOnOffer(const Player& player) { return !player.Note(kVideoSpinOnOfferNote).is_null(); }
+bool IsVideoSpinOnOffer(const Player& player) {
+    return !player.Note(kVideoSpinOnOfferNote).is_null();
+}
 
 void OfferVideoSpinOnceADay(Player& player) {
     const auto taken = player.DateNote(kVideoSpinTakenNote);
