@@ -191,8 +191,13 @@ void GameEngineSnapScrollView::OnDragEnd(const ui::PointerEvent& event) {
 }
 
 void GameEngineSnapScrollView::SwipePage(bool forward) {
-    if (forward ? pageOnDragStart >= pages - 1 : pageOnDragStart <= 0) return;
-    ScrollTo(pageOnDragStart + (forward ? itemsVisibleAtOnce : -itemsVisibleAtOnce), false);
+    const int lastThatWay = forward ? pages - 1 : 0;
+    const int page = ClampPage(pageOnDragStart);
+    if (page != lastThatWay) return ScrollTo(page + (forward ? itemsVisibleAtOnce : -itemsVisibleAtOnce), false);
+
+    // The scroll area pulls content back from beyond its ends, but would leave it short of them.
+    const float ahead = ContentPosition() - pagesAnchorPosition[size_t(page)][ScrollAxis()];
+    if ((forward ? ahead : -ahead) > kSettleDistanceUnits) MoveTo(page, false);
 }
 
 }  // namespace fw

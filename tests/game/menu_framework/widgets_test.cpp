@@ -93,6 +93,16 @@ TEST_F(CarouselTest, AFastSwipePagesAScreenfulAndASlowDragSnapsToTheNearest) {
     EXPECT_EQ(view->selectedPage, 5);
 }
 
+TEST_F(CarouselTest, ASwipeThatInterruptsTheWayToTheLastPageStillEndsOnIt) {
+    Build(2, 1);
+    Tick();
+    view->ScrollNext(false);
+    Tick(3);
+    Send(WheelEvent{{0, -1}});
+    Tick(60);
+    EXPECT_FLOAT_EQ(Scrolled(), 600);
+}
+
 TEST_F(CarouselTest, EnsureVisibleScrollsJustEnoughOrAWholePage) {
     Build(9, 3);
     Tick();
