@@ -296,7 +296,7 @@ AnimationClip Bow() {
                             .Head(10)
                             .RightHand({-0.22f, -0.25f, 0.22f})
                             .LeftHand({0.6f, -0.1f, -0.4f})
-                            .LeftFoot({0, 0.04f, -0.42f}, 35);
+                            .LeftFoot({0, 0.1f, -0.42f}, 35);
     return Move()
         .To(0.4f, flourish)
         .To(0.45f, bowing)

@@ -31,7 +31,7 @@ float Heat(Vec2 point, float phase) {
 Color FlameColor(float heat) {
     constexpr Color kRim = Color::Hex(0x2B6BFF), kBody = Color::Hex(0x3FD2FF), kHeart = Color::Hex(0xE8FFFF);
     const Color color = Lerp(Lerp(kRim, kBody, InverseLerp(0.1f, 0.16f, heat)), kHeart, InverseLerp(0.33f, 0.4f, heat));
-    return color.WithAlpha(InverseLerp(0, 0.05f, heat));
+    return color.WithAlpha(InverseLerp(0, 0.08f, heat));
 }
 
 SpritePtr PaintSheet() {
@@ -51,8 +51,10 @@ SpritePtr PaintSheet() {
 
 GhostFire& BuildGhostFlame(Node& node) {
     if (!Pictures().Find(kSheetName)) Pictures().Register(kSheetName, PaintSheet);
-    const MaterialPtr material = MakeMaterial(
-        {.texture = Pictures().Get(kSheetName)->texture, .surface = Surface::Cutout, .lit = false, .twoSided = true});
+    const MaterialPtr material = MakeMaterial({.texture = Pictures().Get(kSheetName)->texture,
+                                               .surface = Surface::Transparent,
+                                               .lit = false,
+                                               .twoSided = true});
 
     // Two crossed sheets, since the flame never turns and not every camera looks along z.
     MeshBuilder sheets;

@@ -61,11 +61,11 @@ void AddMoustache(Figure& figure, Color color) {
 }
 
 void AddBeard(Figure& figure, Color color, float length) {
-    figure.Head().Paint(color).Push({0, -0.09f, 0.05f}, Euler(158, 0, 0)).Dome({}, {0.29f, length, 0.24f}, 10).Pop();
+    figure.Head().Paint(color).Push({0, -0.09f, 0.05f}, Euler(158, 0, 0)).Dome({}, {0.3f, length, 0.255f}, 14).Pop();
 }
 
 void AddHair(Figure& figure, Color color) {
-    figure.Head().Paint(color).Push({0, 0.01f, -0.01f}, Euler(-36, 0, 0)).Dome({}, Vec3{0.315f}, 14).Pop();
+    figure.Head().Paint(color).Push({0, 0.01f, -0.01f}, Euler(-36, 0, 0)).Dome({}, Vec3{0.322f}, 18).Pop();
 }
 
 void AddLock(MeshBuilder& head, const std::vector<Vec3>& through, float thickness) {

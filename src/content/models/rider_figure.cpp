@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kLimbRadius = 0.064f;  // m
 constexpr float kBendLength = 0.07f;   // m to either side of a knee or an elbow
-constexpr int kLimbSides = 7;
+constexpr int kLimbSides = 8;
 constexpr int kTorsoSides = 10;
 constexpr int kHeadSides = 18;
 constexpr float kChestHeight = 0.36f;  // m up the spine's bone
@@ -20,9 +20,9 @@ BoneWeight Between(int first, int second, float share) {
 
 }  // namespace
 
-Figure::Figure(Color color) : color(color) {
-    body.Push({});
-    hat.Push(-kHatOrigin);
+Figure::Figure(Color color, float detail) : color(color) {
+    body.Detail(detail).Push({});
+    hat.Detail(detail).Push(-kHatOrigin);
 }
 
 MeshBuilder& Figure::On(Bone bone, Vec3 origin) {
@@ -90,21 +90,25 @@ void Figure::AddLimb(Bone upper, float boneLength) {
         if (belowJoint > boneLength / 2) return Between(upper + 2, upper + 2, 0);
         return Between(upper, upper + 1, InverseLerp(-kBendLength, kBendLength, belowJoint));
     });
-    body.Bone(upper + 1).Sphere(-kUp * boneLength, kLimbRadius * 1.02f, kLimbSides + 1);
+    body.Bone(upper + 1).Sphere(-kUp * boneLength, kLimbRadius, kLimbSides);
 }
 
 void Figure::AddArm(Bone upper, const Outfit& outfit) {
     AddLimb(upper, kArmBoneLength);
-    body.Bone(upper).Sphere({}, kLimbRadius * 1.15f, 8);
+    body.Bone(upper).Sphere({}, kLimbRadius * 1.05f, kLimbSides);
     const Bone hand = Bone(upper + 2);
     On(hand, RestPosition(hand)).Paint(outfit.gloves).Sphere({}, 0.098f, 8);
 }
 
 void Figure::AddLeg(Bone upper, const Outfit& outfit) {
     AddLimb(upper, kLegBoneLength);
-    body.Bone(upper).Paint(outfit.shorts).Taper({}, {0, -0.28f, 0}, 0.092f, 0.088f, 8);
+    body.Bone(upper)
+        .Paint(outfit.shorts)
+        .Lathe({}, {{0, -0.27f}, {0.088f, -0.28f}, {0.092f, -0.04f}, {0.05f, 0.07f}}, 8);
     const Bone foot = Bone(upper + 2);
-    On(foot, RestPosition(foot)).Paint(outfit.shoes).Dome({0, -kAnkleHeight, 0.07f}, {0.105f, 0.165f, 0.2f}, 8);
+    On(foot, RestPosition(foot))
+        .Paint(outfit.shoes)
+        .Taper({0, -0.01f, -0.01f}, {0, -0.018f, 0.16f}, 0.092f, 0.084f, 8, Cap::Round);
 }
 
 }  // namespace fw::content::rider

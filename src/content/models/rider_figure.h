@@ -23,7 +23,8 @@ public:
     /// Where a hat's own origin lies, from the middle of the head.
     static constexpr Vec3 kHatOrigin{0, 0.22f, 0};
 
-    explicit Figure(Color color);
+    /// `detail` is as for a MeshBuilder.
+    Figure(Color color, float detail);
 
     const Color color;
 

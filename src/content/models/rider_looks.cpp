@@ -34,7 +34,7 @@ void Ollie(Figure& figure) {
 }
 
 void Dash(Figure& figure) {
-    figure.Wear({.shorts = kChalk, .shoes = kScarlet});
+    figure.Wear({.shoes = kScarlet});
     AddEyes(figure);
     AddSmirk(figure);
     AddHeadband(figure, kScarlet);
@@ -166,7 +166,9 @@ void Roxy(Figure& figure) {
 
 void Shade(Figure& figure) {
     figure.Wear({.shorts = kCoal, .shoes = kCoal, .gloves = kCoal});
-    figure.Head().Paint(Color::Hex(0xF2C59B)).Ellipsoid({0, 0.015f, 0.1f}, {0.255f, 0.125f, 0.198f}, 12);
+    figure.Head().Paint(Color::Hex(0xF2C59B)).Sheet(8, 3, [](float u, float v) {
+        return Euler(Lerp(-22.0f, 19.0f, v), Lerp(-58.0f, 58.0f, u), 0) * kForward * (kHeadRadius + 0.007f);
+    });
     AddEyes(figure);
     AddBrows(figure, kInk, 11);
     AddHeadband(figure, kChalk);
@@ -220,7 +222,7 @@ void Bjorn(Figure& figure) {
 
 void Wisp(Figure& figure) {
     const Color hollow = Color::Hex(0x16305E);
-    figure.Wear({.shorts = kChalk, .shoes = figure.color});
+    figure.Wear({.shorts = figure.color, .shoes = figure.color});
     for (const float side : {-1.0f, 1.0f})
         figure.OnFace(side * 21, 5, [&](MeshBuilder& eye) {
             eye.Push({}, Euler(0, 0, side * 14))

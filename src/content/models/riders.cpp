@@ -10,21 +10,24 @@ namespace fw::content {
 namespace {
 
 constexpr float kGloss = 0.55f;
+constexpr float kFineDetail = 1.5f, kCoarseDetail = 0.62f;
 
 void BuildRider(Node& root, rider::Look look, Color color) {
-    rider::Figure figure(color);
-    look(figure);
+    rider::Figure fine(color, kFineDetail), coarse(color, kCoarseDetail);
+    look(fine);
+    look(coarse);
 
     auto& character = root.Add<GameEngineAnimatedCharacter>();
     const std::vector<Node*> bones = rider::BuildSkeleton(character);
     const MaterialPtr material = MakeMaterial({.gloss = kGloss});
-    character.meshRenderer = root.Add<SkinnedMeshRenderer>(figure.BodyMesh(), material);
+    character.meshRenderer = root.Add<SkinnedMeshRenderer>(fine.BodyMesh(), material);
+    character.meshRenderer->coarseMesh = coarse.BodyMesh();
     character.meshRenderer->BindBones(bones);
 
-    if (MeshPtr hat = figure.HatMesh())
-        bones[rider::kHead]
-            ->AddChild("Hat", rider::kHeadCenter + rider::Figure::kHatOrigin)
-            .Add<MeshRenderer>(hat, material);
+    if (MeshPtr hatMesh = fine.HatMesh()) {
+        Node& hat = bones[rider::kHead]->AddChild("Hat", rider::kHeadCenter + rider::Figure::kHatOrigin);
+        hat.Add<MeshRenderer>(hatMesh, material).coarseMesh = coarse.HatMesh();
+    }
 }
 
 }  // namespace

@@ -54,6 +54,15 @@ MeshBuilder& MeshBuilder::Speckle(float amount) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Detail(float factor) {
+    detail = factor;
+    return *this;
+}
+
+int MeshBuilder::Detailed(int sides) const {
+    return std::max(3, RoundToInt(float(sides) * detail));
+}
+
 MeshBuilder& MeshBuilder::Bone(int index) {
     bone = index;
     mesh.weights.resize(mesh.vertices.size());

@@ -35,6 +35,8 @@ public:
     MeshBuilder& Smooth();
     /// Varies the brightness of each flat face by up to `amount` (0.05 is a hint), which livens up foliage and rock.
     MeshBuilder& Speckle(float amount);
+    /// Scales the number of sides of round shapes, so that one description gives a fine and a coarse model.
+    MeshBuilder& Detail(float factor);
     /// Makes the mesh a rigged body, and binds what follows to this bone.
     MeshBuilder& Bone(int index);
 
@@ -112,12 +114,14 @@ private:
     void AddGrid(const Grid& grid);
     void AddPolygon(const std::vector<Vec2>& clockwise, const std::function<Vec3(Vec2)>& place, bool reversed);
     Color32 NextFaceColor();
+    int Detailed(int sides) const;
 
     Mesh mesh;
     std::vector<Mat4> transforms{Mat4{1}};
     Color color;
     bool smooth = false;
     float speckle = 0;
+    float detail = 1;
     int bone = -1;
 };
 

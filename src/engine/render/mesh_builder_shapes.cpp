@@ -84,6 +84,7 @@ MeshBuilder& MeshBuilder::Panel(Vec3 center, Vec2 size) {
 }
 
 MeshBuilder& MeshBuilder::Disc(Vec3 center, Vec3 normal, float radius, int sides) {
+    sides = Detailed(sides);
     const Quat facing = Facing(normal);
     std::vector<Vertex> corners;
     for (int i = 0; i < sides; ++i) {
@@ -139,11 +140,11 @@ MeshBuilder& MeshBuilder::Sphere(Vec3 center, float radius, int sides) {
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int sides) {
-    return Push(center, {}, radii).Lathe({}, Meridian(-90, 90, std::max(2, (sides + 1) / 2)), sides).Pop();
+    return Push(center, {}, radii).Lathe({}, Meridian(-90, 90, std::max(2, (Detailed(sides) + 1) / 2)), sides).Pop();
 }
 
 MeshBuilder& MeshBuilder::Dome(Vec3 center, Vec3 radii, int sides) {
-    Push(center, {}, radii).Lathe({}, Meridian(0, 90, std::max(2, (sides + 2) / 4)), sides);
+    Push(center, {}, radii).Lathe({}, Meridian(0, 90, std::max(2, (Detailed(sides) + 2) / 4)), sides);
     return Lathe({}, {{0, 0}, {1, 0}}, sides).Pop();
 }
 
@@ -183,7 +184,8 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int 
     return Tube(points, sides, cap);
 }
 
-MeshBuilder& MeshBuilder::Tube(const std::vector<TubePoint>& path, int sides, Cap cap) {
+MeshBuilder& MeshBuilder::Tube(const std::vector<TubePoint>& path, int wantedSides, Cap cap) {
+    const int sides = Detailed(wantedSides);
     if (path.size() < 2) return *this;
     std::vector<Vec3> line;
     for (const TubePoint& point : path) line.push_back(point.position);
@@ -208,7 +210,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<TubePoint>& path, int sides, Ca
                 if (std::abs(lean.y) > 1e-4f)
                     addRing(end.position + frame * kForward * lean.y * end.radius, lean.x * end.radius, lean, v);
         } else if (cap == Cap::Flat && end.radius > 0) {
-            Push(end.position, frame, {1, 1, way}).Disc({}, kForward, end.radius, sides).Pop();
+            Push(end.position, frame, {1, 1, way}).Disc({}, kForward, end.radius, wantedSides).Pop();
         }
     };
 
@@ -226,6 +228,8 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<TubePoint>& path, int sides, Ca
 }
 
 MeshBuilder& MeshBuilder::Torus(Vec3 center, Vec3 axis, float radius, float tubeRadius, int segments, int sides) {
+    segments = Detailed(segments);
+    sides = Detailed(sides);
     Grid grid{segments + 1};
     for (int row = 0; row <= sides; ++row) {
         const Vec2 section = RingDirection(row, sides);
@@ -243,6 +247,7 @@ MeshBuilder& MeshBuilder::Torus(Vec3 center, Vec3 axis, float radius, float tube
 }
 
 MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, int sides) {
+    sides = Detailed(sides);
     Grid grid{sides + 1};
     for (size_t row = 0; row < profile.size(); ++row) {
         const Vec2 tangent = TangentAt(profile, row);

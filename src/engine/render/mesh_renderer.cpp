@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/draw_queue.h"
+#include "engine/render/graphics_settings.h"
 #include "engine/scene/node.h"
 
 namespace fw {
@@ -13,7 +14,15 @@ void MeshRenderer::Submit(DrawQueue& queue) const {
     }
     const Mat4& transform = GetNode().WorldMatrix();
     const Bounds bounds = meshBounds.Transformed(transform);
-    if (queue.Wants(bounds, castsShadow, drawDistance)) queue.Add({mesh, Look(), transform, bounds, castsShadow});
+    if (queue.Wants(bounds, castsShadow, drawDistance))
+        queue.Add({MeshFor(queue, bounds), Look(), transform, bounds, castsShadow});
+}
+
+const MeshPtr& MeshRenderer::MeshFor(const DrawQueue& queue, const Bounds& bounds) const {
+    constexpr float kCoarseMetreShare = 0.08f;
+    if (!coarseMesh) return mesh;
+    const float share = queue.view.MetreShareAt(bounds.Center()) * Graphics().detailDistance;
+    return share < kCoarseMetreShare ? coarseMesh : mesh;
 }
 
 Material MeshRenderer::Look() const {
@@ -28,7 +37,10 @@ void SkinnedMeshRenderer::BindBones(const std::vector<Node*>& nodes) {
 }
 
 Mesh SkinnedMeshRenderer::Posed() const {
-    if (!mesh) return {};
+    return mesh ? Pose(*mesh) : Mesh();
+}
+
+Mesh SkinnedMeshRenderer::Pose(const Mesh& model) const {
     // The last matrix carries every vertex that has no bone.
     std::vector<Mat4> poses;
     for (const Bone& bone : bones)
@@ -36,11 +48,11 @@ Mesh SkinnedMeshRenderer::Posed() const {
     poses.push_back(GetNode().WorldMatrix());
     const auto poseOf = [&](size_t bone) -> const Mat4& { return poses[std::min(bone, bones.size())]; };
 
-    Mesh posed{mesh->vertices, mesh->indices};
+    Mesh posed{model.vertices, model.indices};
     for (size_t i = 0; i < posed.vertices.size(); ++i) {
         Mat4 pose = poses.back();
-        if (i < mesh->weights.size()) {
-            const auto [first, second, share] = mesh->weights[i];
+        if (i < model.weights.size()) {
+            const auto [first, second, share] = model.weights[i];
             pose = share > 0 ? poseOf(first) * (1 - share) + poseOf(second) * share : poseOf(first);
         }
         Vertex& vertex = posed.vertices[i];
@@ -51,6 +63,7 @@ Mesh SkinnedMeshRenderer::Posed() const {
 }
 
 void SkinnedMeshRenderer::Submit(DrawQueue& queue) const {
+    if (!mesh) return;
     // Flesh, head and hat reach no further than this from the nearest bone.
     constexpr float kReachMetres = 1;
     Bounds bounds;
@@ -60,7 +73,7 @@ void SkinnedMeshRenderer::Submit(DrawQueue& queue) const {
     const Vec3 reach = glm::abs(GetNode().WorldScale()) * kReachMetres;
     if (queue.Wants({bounds.min - reach, bounds.max + reach}, castsShadow, drawDistance))
         queue.AddImmediate({.material = Look(), .castsShadow = castsShadow},
-                           [this](Mesh& frame) { frame.Append(Posed()); });
+                           [&](Mesh& frame) { frame.Append(Pose(*MeshFor(queue, bounds))); });
 }
 
 }  // namespace fw

@@ -16,6 +16,7 @@ public:
         : mesh(std::move(mesh)), material(std::move(material)) {}
 
     MeshPtr mesh;
+    MeshPtr coarseMesh;    // if set, it stands in for `mesh` while that is small on the screen
     MaterialPtr material;  // null shows the vertex colours, lit
     Color tint;            // this renderer's own factor on the material's colour
     bool castsShadow = true;
@@ -27,6 +28,7 @@ public:
 protected:
     /// The material with the tint in its colour.
     Material Look() const;
+    const MeshPtr& MeshFor(const DrawQueue& queue, const Bounds& bounds) const;
 
 private:
     // The bounds are those of this mesh.
@@ -51,6 +53,8 @@ private:
         Handle<Node> node;
         Mat4 fromMesh;
     };
+
+    Mesh Pose(const Mesh& model) const;
 
     std::vector<Bone> bones;
 };

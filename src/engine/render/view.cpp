@@ -113,6 +113,11 @@ bool View::SeesShadowOf(const Bounds& bounds) const {
     return frustum.Touches(swept);
 }
 
+float View::MetreShareAt(Vec3 point) const {
+    constexpr float kNearestDepth = 0.01f;
+    return (worldToClip * Vec4(up, 0)).y / 2 / std::max((worldToClip * Vec4(point, 1)).w, kNearestDepth);
+}
+
 float View::DistanceTo(const Bounds& bounds) const {
     return Distance(position, glm::clamp(position, bounds.min, bounds.max));
 }

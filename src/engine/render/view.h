@@ -41,6 +41,8 @@ struct View {
     bool SeesShadowOf(const Bounds& bounds) const;
     /// From the camera to the nearest point of the box.
     float DistanceTo(const Bounds& bounds) const;
+    /// The share of the view's height that a metre covers at that point.
+    float MetreShareAt(Vec3 point) const;
 
     Vec3 position, right, up, forward;
     Mat4 worldToClip;
