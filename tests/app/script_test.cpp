@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "content/kit/controls.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -76,6 +79,22 @@ TEST_F(ScriptTest, LinesReachTheGameAsDeviceEvents) {
     EXPECT_EQ(answers, std::vector<std::string>(10, R"({"ok":true})"));
     EXPECT_THAT(notes, ElementsAre("Pump", "Camera", "Move Vertical", "a \"b\" #c", "lift 10.5 719.5", "lift 100.5 0.5",
                                    "paused", "resumed", "quit"));
+}
+
+TEST_F(ScriptTest, ButtonsAreTappedByCaptionByNameAndWhereTheStateSays) {
+    Node& canvas = GetScene().AddNode("Canvas");
+    ui::AddCanvas(canvas, 1000);
+    kit::Patch(canvas, "Cover", kBlack).takesHits = true;
+    auto& button = kit::Place(kit::Button(canvas, "ButtonGo", "LET'S GO"), ui::Align::TopLeft);
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+
+    ASSERT_TRUE(Run("wait 0.1\nwait-text \"S GO\"\ntap \"LET'S GO\"\ntap ButtonGo\nstate")) << answers.back();
+    const Json listed = ParseJson(answers.back())->at("buttons").at(0);
+    EXPECT_EQ(listed["text"], "LET'S GO");
+    EXPECT_LT(listed["y"], 100) << "pixels count from the top";
+    EXPECT_TRUE(Run(fmt::format("tap {} {}", listed["x"].get<int>(), listed["y"].get<int>())));
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(ScriptTest, ABadLineSaysWhatIsWrong) {

@@ -3,10 +3,10 @@
 namespace fw::content::sounds {
 namespace {
 
-constexpr Player kKick{.instrument = Kick, .gain = 0.75f};
+constexpr Player kKick{.instrument = Kick, .gain = 0.58f};
 constexpr Player kSnare{.instrument = Snare, .gain = 0.55f, .reverb = 0.2f};
 constexpr Player kClap{.instrument = Clap, .gain = 1.1f, .pan = -0.1f, .reverb = 0.3f};
-constexpr Player kHat{.instrument = ClosedHat, .gain = 0.4f, .pan = 0.35f};
+constexpr Player kHat{.instrument = ClosedHat, .gain = 0.55f, .pan = 0.35f};
 constexpr Player kOpenHat{.instrument = OpenHat, .gain = 0.25f, .pan = 0.35f};
 constexpr Player kCymbal{.instrument = Cymbal, .gain = 0.22f, .pan = -0.3f, .reverb = 0.2f};
 constexpr Player kRoundBass{.instrument = RoundBass, .gain = 0.38f, .octave = -2};
@@ -59,7 +59,7 @@ Channels RaceTune(Random&) {
         "B4 - - E5 - - G5 - | A5 - - G5 - - E5 - | D5 - - G5 - - B5 - | A5 - - - F#5 - D5 -";
     constexpr std::string_view kBackbeat =
         ". x . x | . x . x | . x . x | . . x . . . x o | . x . x | . x . x | . x . x | . . . . x . . o x . o o x o x x";
-    constexpr Player kLead{.instrument = Lead, .gain = 0.42f, .reverb = 0.35f, .octave = -1};
+    constexpr Player kLead{.instrument = Lead, .gain = 0.5f, .reverb = 0.35f, .octave = -1};
     constexpr Player kHighLead{.instrument = Lead, .gain = 0.17f, .pan = 0.3f, .reverb = 0.6f};
     constexpr Player kChimes{.instrument = Bell, .gain = 0.36f, .pan = 0.15f, .reverb = 0.6f};
     constexpr Player kArpeggio{.instrument = Pluck, .gain = 0.2f, .pan = -0.5f, .reverb = 0.4f};
@@ -132,8 +132,8 @@ Channels LosingTune(Random&) {
 
 std::vector<Recipe> TuneRecipes() {
     return {
-        {kMenuTune, MenuTune, -21, Playing::InALoop},
-        {kRaceTune, RaceTune, -21, Playing::InALoop},
+        {kMenuTune, MenuTune, -19, Playing::InALoop},
+        {kRaceTune, RaceTune, -19, Playing::InALoop},
         {kVictoryTune, VictoryTune, -19, Playing::InALoop},
         {kLosingTune, LosingTune, -21, Playing::InALoop},
     };
