@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/kit/controls.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
