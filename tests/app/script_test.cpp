@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
 #include "content/kit/controls.h"
