@@ -4,6 +4,7 @@
 #include "content/kit/screens.h"
 #include "content/models/pair_builder.h"
 #include "content/models/riders.h"
+#include "content/screens/dialogs.h"
 
 namespace fw::content {
 
@@ -12,6 +13,7 @@ void RegisterContent() {
     RegisterRiders();
     RegisterFoundation();
     kit::RegisterKit();
+    RegisterDialogs();
 }
 
 }  // namespace fw::content

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/scene/template.h"
+
+namespace fw {
+class Dialog;
+class DialogImageAndText;
+class DialogTextAndImage;
+class DialogTutor;
+}  // namespace fw
+
+namespace fw::content {
+
+Template<Dialog> DialogTemplate();
+Template<DialogTextAndImage> DialogTextAndImageTemplate();
+Template<DialogImageAndText> DialogImageAndTextTemplate();
+
+/// The teacher speaks from the left, drawn from `teacherView`: the target of a camera that looks at him, about 3 wide
+/// to 4 high, on a clear background.
+Template<DialogTutor> DialogTutorTemplate(TexturePtr teacherView);
+/// The same with a large picture in place of the lines.
+Template<DialogTutor> DialogNextBikeTemplate(TexturePtr teacherView);
+
+void RegisterDialogs();
+
+}  // namespace fw::content
