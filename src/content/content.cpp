@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/foundation/foundation.h"
+#include "content/hosted/hosted_pictures.h"
 #include "content/kit/screens.h"
 #include "content/models/pair_builder.h"
 #include "content/models/riders.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterFoundation();
     kit::RegisterKit();
     RegisterDialogs();
+    RegisterHostedPictures();
 }
 
 }  // namespace fw::content

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/ordered_map.hpp>
+#include "engine/core/ordered_map.h"
 
 namespace fw::online {
 
@@ -45,7 +45,7 @@ struct BackendError {
     int Error = errors::kNone;
     std::string ErrorMessage;
     /// What is wrong with each field of the request; often empty.
-    nlohmann::ordered_map<std::string, std::vector<std::string>> ErrorDetails;
+    OrderedMap<std::vector<std::string>> ErrorDetails;
     /// The operation that failed; empty for an error that the game made itself.
     std::string Endpoint;
 

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/ordered_map.hpp>
-
 #include "engine/core/date_time.h"
+#include "engine/core/ordered_map.h"
 
 namespace fw::online {
 
 /// Currency code to amount, in the order of adding.
-using CurrencyAmounts = nlohmann::ordered_map<std::string, int>;
+using CurrencyAmounts = OrderedMap<int>;
 /// Text to text, in the order of adding.
-using TextMap = nlohmann::ordered_map<std::string, std::string>;
+using TextMap = OrderedMap<std::string>;
 
 /// One owned copy of an item.
 struct ItemInstance {
@@ -31,7 +30,7 @@ struct CurrencyRecharge {
     DateTime RechargeTime;  // when the currency next refills
 };
 
-using RechargeTimes = nlohmann::ordered_map<std::string, CurrencyRecharge>;
+using RechargeTimes = OrderedMap<CurrencyRecharge>;
 
 /// Everything a player owns.
 struct UserInventory {

@@ -42,7 +42,7 @@ struct UserDataRecord {
     DataPermission permission = DataPermission::Private;
 };
 
-using UserData = nlohmann::ordered_map<std::string, UserDataRecord>;
+using UserData = OrderedMap<UserDataRecord>;
 
 /// The sections of a CombinedInfo that are wanted.
 struct InfoSections {

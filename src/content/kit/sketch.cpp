@@ -1,5 +1,6 @@
 #include "content/kit/sketch.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/font.h"
 
 namespace fw::kit {
@@ -44,6 +45,38 @@ Sketch& Sketch::Slab(Vec2 center, Vec2 size, float cornerRadius, Color color, fl
 Sketch& Sketch::Icon(std::string_view name, Vec2 center, float size, Color color) {
     const TexturePtr glyph = ui::IconSprite(name, kWhite, CeilToInt(size * pixelsPerUnit))->texture;
     Cover(center, size / 2, color, [&](Vec2 offset) { return glyph->Sample(offset / size + 0.5f).a; });
+    return *this;
+}
+
+Sketch& Sketch::Text(std::string_view text, Vec2 center, float size, Color color) {
+    const std::vector<ui::ShapedGlyph> glyphs = ui::Fonts().Shape(DecodeUtf8(text), ui::Font::Heading);
+    Vec2 pen = center - Vec2{0, ui::Fonts().CapHeight(ui::Font::Heading) * size / 2};
+    for (const ui::ShapedGlyph& glyph : glyphs) pen.x -= glyph.advance * size / 2;
+
+    for (const ui::ShapedGlyph& glyph : glyphs) {
+        const ui::GlyphImage image = ui::Fonts().Rasterize(glyph.font, glyph.index, {size * pixelsPerUnit});
+        const Vec2 extent = image.bounds.Size() / pixelsPerUnit;
+        const auto coverage = [&](Vec2 offset) {
+            const Vec2 within = offset / extent + 0.5f;
+            if (!Rect{0, 0, 1, 1}.Contains(within)) return 0.0f;
+            return image.texture->Sample(image.uv.Min() + within * image.uv.Size()).a;
+        };
+        const Vec2 middle = pen + glyph.offset * size + image.bounds.Center() / pixelsPerUnit;
+        if (image.texture) Cover(middle, std::max(extent.x, extent.y) / 2, color, coverage);
+        pen.x += glyph.advance * size;
+    }
+    return *this;
+}
+
+Sketch& Sketch::Stamp(const Texture& picture, Vec2 center, float size) {
+    Texture scaled = picture;
+    const glm::ivec2 pixels = picture.Size() * (size * pixelsPerUnit / float(picture.Width()));
+    scaled.Resize(pixels.x, pixels.y);
+    const glm::ivec2 corner = glm::ivec2(center * pixelsPerUnit) - pixels / 2;
+    for (int y = 0; y < pixels.y; ++y)
+        for (int x = 0; x < pixels.x; ++x)
+            if (const Color color = scaled.Pixel(x, y); color.a > 0)
+                texture->SetPixel(corner.x + x, corner.y + y, Over(color, texture->Pixel(corner.x + x, corner.y + y)));
     return *this;
 }
 

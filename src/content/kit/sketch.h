@@ -19,6 +19,10 @@ public:
     Sketch& Slab(Vec2 center, Vec2 size, float cornerRadius, Color color, float angle = 0);
     /// One of the Material Design Icons.
     Sketch& Icon(std::string_view name, Vec2 center, float size, Color color);
+    /// One centred line in the heading font; `size` is its em.
+    Sketch& Text(std::string_view text, Vec2 center, float size, Color color);
+    /// Another picture, `size` wide.
+    Sketch& Stamp(const Texture& picture, Vec2 center, float size);
     /// Any shape, given as the signed distance from its edge; nothing is painted beyond `reach` from `center`.
     Sketch& Shape(Vec2 center, float reach, Color color, const std::function<float(Vec2 offset)>& distance);
 

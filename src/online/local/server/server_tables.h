@@ -28,9 +28,10 @@ struct CurrencyRule {
 /// A catalog entry and the rules by which it is handed out.
 struct Goods {
     CatalogItem entry;
-    std::string store;  // empty: not for sale
+    std::string store;  // where it is listed; may be empty
     int minRank = 0;
     bool isOwnedOnce = false;  // it leaves an instance; other goods leave only their bundle
+    bool isForSale = false;    // a store also lists what is earned in other ways, at a price of 0
     bool isGrantable = false;  // the game may ask for it without paying
     bool isDebugOnly = false;
 };

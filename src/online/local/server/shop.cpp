@@ -20,7 +20,7 @@ void CheckStore(const Player& player, const std::string& storeId) {
 const Goods& GoodsForSale(const Player& player, const PurchaseRequest& purchase) {
     if (purchase.storeId) CheckStore(player, *purchase.storeId);
     const Goods* goods = player.tables.FindGoods(purchase.itemId);
-    if (!goods || !IsListed(player, *goods) || goods->store.empty() ||
+    if (!goods || !IsListed(player, *goods) || !goods->isForSale ||
         purchase.storeId.value_or(goods->store) != goods->store)
         throw Refusal(errors::kUnknownItem, "That item is not for sale");
     return *goods;

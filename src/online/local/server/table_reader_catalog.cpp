@@ -31,17 +31,18 @@ void TableReader::ReadItems() {
 
 Goods TableReader::ReadItem(const DataValue& row) const {
     const auto category = row.Get<std::string>("category");
-    Goods goods{
-        .entry = {.ItemId = row.Get<std::string>("id"),
-                  .DisplayName = row.Get<std::string>("name"),
-                  .Description = row.Get<std::string>("description", ""),
-                  .CustomData = CustomDataOf(row),
-                  .Tags = {category}},
-        .store = row.Get<std::string>("store", ""),
-        .minRank = row.Get("rank", 0),
-        .isOwnedOnce = row.Get("once", false),
-        .isGrantable = category == "Character" || std::ranges::count(kGrantableTypes, row.Get<std::string>("type")) > 0,
-        .isDebugOnly = row.Get("debugOnly", false)};
+    const auto type = row.Get<std::string>("type");
+    Goods goods{.entry = {.ItemId = row.Get<std::string>("id"),
+                          .DisplayName = row.Get<std::string>("name"),
+                          .Description = row.Get<std::string>("description", ""),
+                          .CustomData = CustomDataOf(row),
+                          .Tags = {category}},
+                .store = row.Get<std::string>("store", ""),
+                .minRank = row.Get("rank", 0),
+                .isOwnedOnce = row.Get("once", false),
+                .isForSale = row.Has("store") && (type == "Purchasable" || type == "RechargeGrantable"),
+                .isGrantable = category == "Character" || std::ranges::count(kGrantableTypes, type) > 0,
+                .isDebugOnly = row.Get("debugOnly", false)};
     if (row.Has("bundle")) goods.entry.Bundle = {{}, ReadAmounts(row["bundle"])};
     if (!goods.store.empty()) {
         if (std::ranges::count(tables.stores, goods.store) == 0) row["store"].Fail("no such store");
@@ -54,8 +55,8 @@ Goods TableReader::ReadItem(const DataValue& row) const {
 void TableReader::ReadOffers() {
     const DataValue file = DataValue::Load("server/offers.json");
     for (const DataValue& row : file["offers"].Elements()) {
-        row.AllowOnly({"id", "name", "description", "contents", "minRank", "hours", "returnsAfterHours", "needsVisit",
-                       "debugOnly", "customData"});
+        row.AllowOnly({"id", "name", "description", "icon", "color", "contents", "minRank", "hours",
+                       "returnsAfterHours", "needsVisit", "debugOnly", "customData"});
         OfferRule offer{.id = row.Get<std::string>("id"),
                         .minRank = row.Get<int>("minRank"),
                         .lifetime = TimeSpan::Hours(row.Get<double>("hours")),

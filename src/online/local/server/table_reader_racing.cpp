@@ -165,10 +165,7 @@ void TableReader::ReadRivals() {
         if (rival.id != ToUpper(rival.id) || tables.FindRival(rival.id))
             row["id"].Fail("ids are unique, in upper case");
         if (rival.rank < 1 || rival.rank > int(tables.ranks.size())) row["rank"].Fail("no such rank");
-        if (row.Has("rider")) {
-            if (!tables.FindGoods(row.Get<std::string>("rider"))) row["rider"].Fail("no such rider");
-            rival.avatarUrl = Host("riders/" + row.Get<std::string>("rider"));
-        }
+        if (row.Has("picture")) rival.avatarUrl = Host(row.Get<std::string>("picture"));
         tables.rivals.push_back(std::move(rival));
     }
     if (tables.rivals.empty()) list.Fail("there must be rivals");
