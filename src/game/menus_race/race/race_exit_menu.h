@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/menu_framework/menu.h"
+
+namespace fw {
+
+/// A menu from which the player can leave the level.
+class RaceExitMenu : public Menu {
+protected:
+    /// Loads the menu scene in the next frame, so that the click is heard first.
+    void Leave() { StartRoutine(LeaveNextFrame()); }
+    static void Restart();
+
+private:
+    static Routine LeaveNextFrame();
+};
+
+}  // namespace fw
