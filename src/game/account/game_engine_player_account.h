@@ -20,6 +20,7 @@ namespace fw {
 class GameEngineMenu;
 class GameEngineMenuManager;
 class GameEngineOfferItem;
+class GameEnginePlayerAccountPlayFab;
 class GameEngineRewardItem;
 class PlayerAccount;
 
@@ -313,8 +314,11 @@ private:
         OnPurchaseError failure;
     };
 
+    static GameEnginePlayerAccountPlayFab& Adapter();
     void ListPurchaseCurrencies();
     void WritePlayerEventWithLocation(const std::string& name, Json data);
+    /// Why requests are refused right now, if they are.
+    std::optional<BackendError> Refusal() const;
     static void HandleError(GameEnginePlayerAccountError& error);
     /// Formats an error only for a callback that is there.
     OnBackendError Formatting(OnError error);
@@ -324,6 +328,7 @@ private:
     OnResult<online::LoginResult> CompletingLogin(OnLogin result);
     void OnPlayerLoggedIn() { loginTime = DateTime::Now(); }
     void FailLocally(const OnError& error, const std::string& text);
+    /// Initialises the social login if need be, and tells it that the app is active.
     static void ActivateFacebook(OnDone onActive, OnDone onFailed);
     bool HasLoginTimeExpired() const;
     static void RemoveCachedProfilePicture();
@@ -333,6 +338,7 @@ private:
     void PerformPurchaseCallbackFailed(const GameEnginePlayerAccountErrorPurchase& error);
     void PurchaseItemWithVirtualCurrency(GameEngineItemDefinition& item, const GameEngineStoreItemPrices& prices,
                                          const GameEngineStoreItem* storeItem);
+    void FailPurchase(const std::string& text, bool insufficientFunds = false);
     const GameEngineStore* FindStoreWithPurchasableItem(const StoreIds& storeIDs,
                                                         const CurrencyCodes* currencies) const;
 

@@ -73,7 +73,7 @@ public:
     bool CanShowNotification();
     bool CanShowInMessageCenter();
 
-    bool IsRead() const;
+    bool IsRead() const { return ReadTime() != DateTime::Min(); }
     void MarkRead() const;
     /// Tells the server that the action was taken, or that the popup was dismissed.
     void MarkComplete(bool completed) const;
@@ -87,6 +87,8 @@ private:
     void Replace();
     /// Answers false.
     bool Refuse(std::string_view reason) const;
+    /// The earliest date while it is unread.
+    DateTime ReadTime() const;
     std::string ReadMarkKey() const { return "NotificationRead_" + Id; }
 
     bool isEgliable = false;

@@ -7,6 +7,9 @@
 
 namespace fw {
 
+/// What the backend and its data call this platform, on a TV too.
+inline constexpr const char* kPlatformName = "Android";
+
 /// The kind of device, under the names that downloaded data is matched against.
 class GameEngineDevice : public GameEngineSingleton<GameEngineDevice> {
 public:

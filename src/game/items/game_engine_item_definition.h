@@ -169,7 +169,7 @@ public:
     bool IsFundable(Prices prices = nullptr) const;
     /// Without `virtualCurrencies` any currency will do.
     virtual bool CanPurchasableWithVirtualCurrency(Prices prices, const CurrencyCodes* virtualCurrencies) const;
-    virtual bool CanPurchaseItem(Prices prices) const;
+    bool CanPurchaseItem(Prices prices = nullptr) const;
     /// Until a refilling currency covers the catalog price: 0 when it does, -1 when it is free or no refill is due.
     int availableInSeconds() const;
 
@@ -185,6 +185,15 @@ protected:
     /// Runs at registration and after every catalog merge.
     virtual void ParseAttributes() {}
     void ParseAttribute(std::string_view attributeName, GameEngineItemAttribute& attribute);
+    /// Hands the text form of a member of `itemCustomStoreData` to `parse`, which answers an optional.
+    template <class Parse>
+    auto ParseCustomValue(std::string_view key, Parse parse) const -> decltype(parse("")) {
+        const Json* value = FindMember(itemCustomStoreData, key);
+        if (!value) return std::nullopt;
+        auto parsed = parse(TextForm(*value));
+        if (!parsed) WarnOfBadData(key, "it cannot be read");
+        return parsed;
+    }
     void WarnOfBadData(std::string_view key, std::string_view reason) const;
 
 private:

@@ -49,7 +49,7 @@ private:
     void ResetLayout();
     void ReadCustomData();
     void ReadRectangle(const std::string& suffix, ButtonDefinition& rectangle, bool hasBackground) const;
-    void DownloadPictures();
+    void DownloadPicture(const std::string& url, SpritePtr& picture);
 };
 
 /// Each owned instance carries one reward that the server has granted and the player has yet to collect.

@@ -8,9 +8,6 @@ namespace fw {
 class ItemDefinition : public GameEngineItemDefinition {
 public:
     bool CanPurchasableWithVirtualCurrency(Prices prices, const CurrencyCodes* virtualCurrencies) const override;
-    bool CanPurchaseItem(Prices prices) const override;
-
-protected:
     /// Whether the catalog's "Rank" is above the player's.
     bool IsAbovePlayerRank() const;
 };

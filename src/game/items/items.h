@@ -23,6 +23,8 @@ public:
     /// The first with that id, or null.
     GameEngineItemDefinition* GetItemDefinitionByID(std::string_view itemID) const;
     void RemoveAllInstances();
+    /// Gives each to its item. One of an unknown item is skipped.
+    void AddInstances(const std::vector<online::ItemInstance>& instances);
     /// Those of which the player owns an instance.
     std::vector<GameEngineOfferItem*> GetAvailableOfferItems() const;
     std::vector<GameEngineRewardItem*> GetAvailableRewardItems() const;

@@ -36,15 +36,15 @@ public:
     static constexpr int kLevelSlots = 60;
 
     /// A `testRank` of -1 is the player's rank, and no level is the profile's selected one.
-    explicit MatchMaker(int testRank = -1, const LevelDefinition* selectedLevel = nullptr);
+    explicit MatchMaker(int testRank = -1, const LevelDefinition* level = nullptr);
 
     int rank = 0;
     int bikeIndexHuman = 0;
     int bikeIndexBot = 0;
 
     void LoadLevelCounters();
-    int GetLevelPlayCounter() const;
-    int GetLevelWonCounter() const;
+    int GetLevelPlayCounter() const { return CurrentCounter().Played(); }
+    int GetLevelWonCounter() const { return CurrentCounter().won; }
 
     void IncreaseLevelWonCounter();
     void IncreaseLevelLostCounter();
@@ -69,22 +69,23 @@ private:
     static int PurchasedWinCounter();
 
     bool HasCounterSlot() const;
-    const LevelCounter* FindCounter() const;
-    LevelCounter& PrepareCounter();
-    const LevelCounter& RecordResult(int LevelCounter::*count, char mark);
+    /// A fresh one for a level never raced, or without a slot.
+    LevelCounter CurrentCounter() const;
+    LevelCounter RecordResult(int LevelCounter::*count, char mark);
     void RecordFailure(int LevelCounter::*count, char mark, const std::string& missedWinEvent);
 
     bool DecideWin();
     bool IsOnLosingStreak(const LevelCounter& counter) const;
     bool HasWeakerBike() const;
 
+    /// How far the opponent's rank and bike may stray, which grows with the player's rank.
+    int Spread() const { return rank / 10 + 1; }
     int DrawBotRank();
     void ChooseBotBike();
 
     const LevelDefinition* selectedLevel = nullptr;
     int selectedLevelNo = 0;
     std::vector<std::optional<LevelCounter>> levelCounter;
-    std::optional<LevelCounter> unstoredCounter;  // stands in for a level whose number has no slot
     std::optional<bool> shouldWin;                // both for the local player
     std::optional<bool> shouldBeClose;
 };
