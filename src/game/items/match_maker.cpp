@@ -12,7 +12,6 @@
 namespace fw {
 namespace {
 
-constexpr int kLongestAttemptCycle = 99;
 constexpr int kHighestBotRank = 999;
 constexpr int kGuestNameDigits = 16;
 

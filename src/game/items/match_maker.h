@@ -34,6 +34,7 @@ public:
     static constexpr int humanNo = 1;
     static constexpr int botNo = 2;
     static constexpr int kLevelSlots = 60;
+    static constexpr int kLongestAttemptCycle = 99;
 
     /// A `testRank` of -1 is the player's rank, and no level is the profile's selected one.
     explicit MatchMaker(int testRank = -1, const LevelDefinition* level = nullptr);
