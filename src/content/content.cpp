@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/account/account.h"
 #include "content/foundation/foundation.h"
 #include "content/hosted/hosted_pictures.h"
+#include "content/items/items.h"
 #include "content/kit/screens.h"
 #include "content/models/pair_builder.h"
 #include "content/models/riders.h"
@@ -13,6 +15,8 @@ void RegisterContent() {
     RegisterBikes();
     RegisterRiders();
     RegisterFoundation();
+    RegisterItems();
+    RegisterAccount();
     kit::RegisterKit();
     RegisterDialogs();
     RegisterHostedPictures();

@@ -10,6 +10,7 @@ namespace fw::drive {
 Vocabulary::Vocabulary() {
     AddLifeCycleLines(*this);
     AddInputLines(*this);
+    AddAccountState(*this);
     AddScreenLines(*this);
     AddBackendLines(*this);
     AddStateLines(*this);

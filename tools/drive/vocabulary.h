@@ -57,5 +57,6 @@ void AddInputLines(Vocabulary& vocabulary);
 void AddScreenLines(Vocabulary& vocabulary);
 void AddBackendLines(Vocabulary& vocabulary);
 void AddStateLines(Vocabulary& vocabulary);
+void AddAccountState(Vocabulary& vocabulary);
 
 }  // namespace fw::drive
