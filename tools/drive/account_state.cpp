@@ -26,7 +26,8 @@ void AddAccountState(Vocabulary& vocabulary) {
     vocabulary.AddStateKey("coins", Balance(currency::kCoins));
     vocabulary.AddStateKey("cash", Balance(currency::kCash));
     vocabulary.AddStateKey("xp", FromAccount([](const PlayerAccount& account) { return account.userProfile->xp(); }));
-    vocabulary.AddStateKey("rank", FromAccount([](const PlayerAccount& account) { return account.userProfile->rank(); }));
+    vocabulary.AddStateKey("rank",
+                           FromAccount([](const PlayerAccount& account) { return account.userProfile->rank(); }));
 }
 
 }  // namespace fw::drive

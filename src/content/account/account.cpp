@@ -4,6 +4,7 @@
 #include "engine/render/pictures.h"
 #include "engine/scene/template.h"
 #include "game/account/game_engine_player_account_play_fab.h"
+#include "game/account/network_manager.h"
 #include "game/account/player_account.h"
 #include "game/foundation/game_engine.h"
 #include "game/services/engagement/game_engine_game_center.h"
@@ -26,8 +27,10 @@ void BuildPlayerAccount(Node& root) {
 
 void RegisterAccount() {
     Templates().Register("PlayerAccount", BuildPlayerAccount);
-    Templates().Register("GameEnginePlayerAccountPlayFab", [](Node& root) { root.Add<GameEnginePlayerAccountPlayFab>(); });
+    Templates().Register("GameEnginePlayerAccountPlayFab",
+                         [](Node& root) { root.Add<GameEnginePlayerAccountPlayFab>(); });
     Templates().Register("GameEngineGameCenter", [](Node& root) { root.Add<GameEngineGameCenter>(); });
+    Templates().Register("GameEngineNetworkManager", [](Node& root) { root.Add<NetworkManager>(); });
 }
 
 }  // namespace fw::content

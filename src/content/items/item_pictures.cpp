@@ -132,13 +132,15 @@ SpritePtr LoadFlag(const std::string& code) {
     texture->Resize(texture->Width() / 2, texture->Height() / 2);
     texture->filter = Texture::Filter::Mipmapped;
     const SpritePtr flag = Sprite::FromTexture(texture);
-    flag->rect = {kMargin, texture->Size() - 2.0f * kMargin};
+    flag->rect = Rect::FromCorners(kMargin, texture->Size() - kMargin);
     return flag;
 }
 
 }  // namespace
 
-std::string LeaguePictureName(const League& league) { return "leagues/" + ToLower(league.name); }
+std::string LeaguePictureName(const League& league) {
+    return "leagues/" + ToLower(league.name);
+}
 
 void RegisterItemPictures(const GameTables& tables) {
     PictureLibrary& pictures = Pictures();
@@ -147,12 +149,14 @@ void RegisterItemPictures(const GameTables& tables) {
     };
     for (const Emblem& emblem : kEmblems) add(emblem.id, [&emblem] { return Plate(emblem); });
     for (const Emblem& emblem : kChatBubbles) add(emblem.id, [&emblem] { return Bubble(emblem); });
-    for (int size = 1; size <= 5; ++size) add("coins_" + std::to_string(size), [size] { return CoinPile(size).Finish(); });
+    for (int size = 1; size <= 5; ++size)
+        add("coins_" + std::to_string(size), [size] { return CoinPile(size).Finish(); });
     for (int size = 1; size <= 4; ++size) add("cash_" + std::to_string(size), [size] { return CashFan(size); });
     add("gift", Present);
     add("coins_video", VideoCoins);
     for (const GameEngineItemDefinition* reward : tables.rewards)
-        if (reward->itemType == ItemType::VideoWatch) add(reward->itemID, [] { return Pictures().Get("items/coins_video"); });
+        if (reward->itemType == ItemType::VideoWatch)
+            add(reward->itemID, [] { return Pictures().Get("items/coins_video"); });
 
     pictures.Register("stacks/CN", [] { return Pictures().Get("items/coins_3"); });
     pictures.Register("stacks/CA", [] { return Pictures().Get("items/cash_2"); });

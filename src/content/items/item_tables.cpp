@@ -24,10 +24,16 @@ void AllowItemKeysAnd(const DataValue& row, std::initializer_list<std::string_vi
 
 ItemType ReadType(const DataValue& value) {
     using enum GameEngineItemDefinition::ItemType;
-    return value.OneOf<ItemType>({{"AlwaysUnlocked", AlwaysUnlocked}, {"Purchasable", Purchasable},
-        {"Rewardable", Rewardable}, {"VideoWatch", VideoWatch}, {"FacebookLike", FacebookLike},
-        {"TwitterLike", TwitterLike}, {"RateApp", RateApp}, {"FacebookAccount", FacebookAccount},
-        {"RechargeGrantable", RechargeGrantable}, {"Reward", Reward}});
+    return value.OneOf<ItemType>({{"AlwaysUnlocked", AlwaysUnlocked},
+                                  {"Purchasable", Purchasable},
+                                  {"Rewardable", Rewardable},
+                                  {"VideoWatch", VideoWatch},
+                                  {"FacebookLike", FacebookLike},
+                                  {"TwitterLike", TwitterLike},
+                                  {"RateApp", RateApp},
+                                  {"FacebookAccount", FacebookAccount},
+                                  {"RechargeGrantable", RechargeGrantable},
+                                  {"Reward", Reward}});
 }
 
 /// Only those that the game counts.
@@ -36,8 +42,9 @@ RewardCondition ReadCondition(const DataValue& value) {
     value.AllowOnly({"type", "count", "text"});
     return {
         .rewardConditionType = value["type"].OneOf<RewardConditionType>({{"GamesPlayed", GamesPlayed},
-            {"TutorialStarted", TutorialStarted}, {"OpenedRewardMenu", OpenedRewardMenu},
-            {"OpenedTrainingMenu", OpenedTrainingMenu}}),
+                                                                         {"TutorialStarted", TutorialStarted},
+                                                                         {"OpenedRewardMenu", OpenedRewardMenu},
+                                                                         {"OpenedTrainingMenu", OpenedTrainingMenu}}),
         .unlockDescriptionText = value.Get<std::string>("text", ""),
         .valueRequired = ReadBetween(value["count"], 1, kLongestCondition),
     };

@@ -10,7 +10,9 @@
 namespace fw::content {
 namespace {
 
-const GameTables& Tables() { return Service<GameTables>(); }
+const GameTables& Tables() {
+    return Service<GameTables>();
+}
 
 std::string_view CardOf(const GameEngineItemDefinition& item) {
     if (item.itemType == ItemType::Rewardable || item.itemType == ItemType::Reward) return {};
@@ -86,6 +88,8 @@ GameEngineItemDefinition& NamedItem(std::string_view id) {
     throw std::invalid_argument("There is no item \"" + std::string(id) + "\"");
 }
 
-LevelDefinition& TutorialLevel() { return *Tables().tutorialLevel; }
+LevelDefinition& TutorialLevel() {
+    return *Tables().tutorialLevel;
+}
 
 }  // namespace fw::content

@@ -13,7 +13,9 @@ constexpr int kMostMistakes = 3;
 constexpr int kGangSize = 3;
 constexpr int kSubLevel = 1;  // every course has one
 
-int ReadAmount(const DataValue& value) { return ReadBetween(value, 0, kLargestAmount); }
+int ReadAmount(const DataValue& value) {
+    return ReadBetween(value, 0, kLargestAmount);
+}
 
 void ReadRanks(const DataValue& table, GameTables& tables) {
     tables.ranks = &CreateAsset<RankDefinition>("Ranks");
@@ -38,8 +40,11 @@ void ReadRanks(const DataValue& table, GameTables& tables) {
 
 LevelMode ReadMode(const DataValue& value) {
     using enum LevelMode;
-    return value.OneOf<LevelMode>({{"RaceBattle", RaceBattle}, {"BossBattle", BossBattle}, {"GangBattle", GangBattle},
-        {"Stars_Challenge", Stars_Challenge}, {"Trials_Challenge", Trials_Challenge}});
+    return value.OneOf<LevelMode>({{"RaceBattle", RaceBattle},
+                                   {"BossBattle", BossBattle},
+                                   {"GangBattle", GangBattle},
+                                   {"Stars_Challenge", Stars_Challenge},
+                                   {"Trials_Challenge", Trials_Challenge}});
 }
 
 void ReadBoss(const DataValue& row, const GameTables& tables, LevelDefinition& level) {
@@ -66,9 +71,18 @@ void ReadTuning(const DataValue& row, const GameTables& tables, LevelDefinition&
 }
 
 LevelDefinition& ReadLevel(const DataValue& row, const GameTables& tables) {
-    row.AllowOnly({"key", "no", "name", "mode", "place", "scene", "rounds", "map", "training", "offline", "boss",
-        "bossBike", "rank", "bike", "atw", "fee", "feeTraining", "prize", "xpWin", "xpLose", "AIwiderTurn",
-        "AIturningFactor", "AImistakes"});
+    row.AllowOnly({"key",         "no",
+                   "name",        "mode",
+                   "place",       "scene",
+                   "rounds",      "map",
+                   "training",    "offline",
+                   "boss",        "bossBike",
+                   "rank",        "bike",
+                   "atw",         "fee",
+                   "feeTraining", "prize",
+                   "xpWin",       "xpLose",
+                   "AIwiderTurn", "AIturningFactor",
+                   "AImistakes"});
     auto& level = CreateAsset<LevelDefinition>(std::string(LevelDefinition::kNamePrefix) + row.Get<std::string>("key"));
     level.levelName = row.Get<std::string>("name");
     level.levelMode = ReadMode(row["mode"]);
@@ -78,7 +92,8 @@ LevelDefinition& ReadLevel(const DataValue& row, const GameTables& tables) {
     level.isFreeRideLevel = row.Get<bool>("map");
     level.isTrainingLevel = row.Get<bool>("training");
     level.isOfflineLevel = row.Get<bool>("offline");
-    if (level.levelMode == LevelMode::BossBattle || level.levelMode == LevelMode::GangBattle) ReadBoss(row, tables, level);
+    if (level.levelMode == LevelMode::BossBattle || level.levelMode == LevelMode::GangBattle)
+        ReadBoss(row, tables, level);
     ReadTuning(row, tables, level);
     return level;
 }

@@ -22,13 +22,21 @@ void ThrowUnexpectedJson(const Json& value, std::string_view expected) {
     throw JsonDecodeError(fmt::format("expected {}, found a JSON {}", expected, value.type_name()));
 }
 
-void DecodeJson(const Json& value, int& into) { into = ParseScalar(value, ParseInt, "a whole number"); }
+void DecodeJson(const Json& value, int& into) {
+    into = ParseScalar(value, ParseInt, "a whole number");
+}
 
-void DecodeJson(const Json& value, float& into) { into = float(ParseScalar(value, ParseReal, "a number")); }
+void DecodeJson(const Json& value, float& into) {
+    into = float(ParseScalar(value, ParseReal, "a number"));
+}
 
-void DecodeJson(const Json& value, bool& into) { into = ParseScalar(value, ParseBool, "true or false"); }
+void DecodeJson(const Json& value, bool& into) {
+    into = ParseScalar(value, ParseBool, "true or false");
+}
 
-void DecodeJson(const Json& value, DateTime& into) { into = ParseScalar(value, DateTime::ParseIso8601, "a date"); }
+void DecodeJson(const Json& value, DateTime& into) {
+    into = ParseScalar(value, DateTime::ParseIso8601, "a date");
+}
 
 void DecodeJson(const Json& value, std::string& into) {
     if (value.is_structured()) ThrowUnexpectedJson(value, "a text");

@@ -14,6 +14,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
+#include "engine/core/ordered_map.h"
 
 namespace fw {
 
@@ -38,7 +39,7 @@ void DecodeJson(const Json& value, std::shared_ptr<T>& into);
 template <class T>
 void DecodeJson(const Json& value, std::vector<T>& into);
 template <class T>
-void DecodeJson(const Json& value, nlohmann::ordered_map<std::string, T>& into);
+void DecodeJson(const Json& value, OrderedMap<T>& into);
 template <class Record>
     requires requires { &Record::Read; }
 void DecodeJson(const Json& value, Record& into);
@@ -96,7 +97,7 @@ void DecodeJson(const Json& value, std::vector<T>& into) {
 }
 
 template <class T>
-void DecodeJson(const Json& value, nlohmann::ordered_map<std::string, T>& into) {
+void DecodeJson(const Json& value, OrderedMap<T>& into) {
     if (!value.is_object()) ThrowUnexpectedJson(value, "an object");
     into.clear();
     for (const auto& member : value.items()) DecodeJson(member.value(), into[member.key()]);

@@ -28,7 +28,8 @@ bool GameEnginePlayerAccount::IsFundable(const std::string& currency, int price)
 
 void GameEnginePlayerAccount::GrantItem(const GameEngineItemDefinition& item, OnDone result, OnScriptError error) {
     if (ErrorOnInvalidState(error)) return;
-    ExecuteCloudScript("GrantItem", {{"Item", item.itemID}}, [result](const Json&) { CallIfSet(result); }, error);
+    ExecuteCloudScript(
+        "GrantItem", {{"Item", item.itemID}}, [result](const Json&) { CallIfSet(result); }, error);
 }
 
 void GameEnginePlayerAccount::PurchaseItem(const StoreItemPtr& storeItem, OnDone success, OnPurchaseError failure) {
@@ -78,13 +79,17 @@ void GameEnginePlayerAccount::FailPurchase(const std::string& text, bool insuffi
     PerformPurchaseCallbackFailed(record);
 }
 
-void GameEnginePlayerAccount::PerformPurchaseCallback() { CallIfSet(std::exchange(pendingPurchase, {})->success); }
+void GameEnginePlayerAccount::PerformPurchaseCallback() {
+    CallIfSet(std::exchange(pendingPurchase, {})->success);
+}
 
 void GameEnginePlayerAccount::PerformPurchaseCallbackFailed(const GameEnginePlayerAccountErrorPurchase& error) {
     CallIfSet(std::exchange(pendingPurchase, {})->failure, error);
 }
 
-void GameEnginePlayerAccount::UpdateUserInventory() { Adapter().UpdateUserInvectory(); }
+void GameEnginePlayerAccount::UpdateUserInventory() {
+    Adapter().UpdateUserInvectory();
+}
 
 void GameEnginePlayerAccount::ConsumeItem(const ItemInstancePtr& itemInstance, OnDone result, OnError error) {
     Adapter().ConsumeItem(itemInstance, std::move(result), Formatting(std::move(error)));

@@ -14,7 +14,8 @@ constexpr const char* kNotLoggedIn = "Player not logged in";
 void GameEnginePlayerAccount::FormatError(GameEnginePlayerAccountError& record, const BackendError& backendError) {
     record.playFabError = backendError;
     record.errorMessage = backendError.Report();
-    for (const auto& [field, complaints] : backendError.ErrorDetails) record.errorMessage += "\n" + Join(complaints, ", ");
+    for (const auto& [field, complaints] : backendError.ErrorDetails)
+        record.errorMessage += "\n" + Join(complaints, ", ");
     HandleError(record);
     if (backendError.Error == online::errors::kInvalidTicket) invalidSession = true;
 }
@@ -47,7 +48,9 @@ std::optional<BackendError> GameEnginePlayerAccount::Refusal() const {
                                                                 online::errors::kNotAuthenticated);
 }
 
-bool GameEnginePlayerAccount::ErrorOnInvalidState() const { return !IsUserLoggedIn() || IsSessionInValid(); }
+bool GameEnginePlayerAccount::ErrorOnInvalidState() const {
+    return !IsUserLoggedIn() || IsSessionInValid();
+}
 
 bool GameEnginePlayerAccount::ErrorOnInvalidState(const OnScriptError& error) {
     if (!ErrorOnInvalidState()) return false;
@@ -57,7 +60,9 @@ bool GameEnginePlayerAccount::ErrorOnInvalidState(const OnScriptError& error) {
     return true;
 }
 
-bool GameEnginePlayerAccount::ErrorOnInvalidState(const OnError& error) { return ErrorOnInvalidState(Formatting(error)); }
+bool GameEnginePlayerAccount::ErrorOnInvalidState(const OnError& error) {
+    return ErrorOnInvalidState(Formatting(error));
+}
 
 bool GameEnginePlayerAccount::ErrorOnInvalidState(const OnBackendError& error) {
     const std::optional<BackendError> refusal = Refusal();

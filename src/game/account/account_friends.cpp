@@ -5,7 +5,8 @@
 
 namespace fw {
 
-void GameEnginePlayerAccount::GetFriendsList(OnResult<GameEnginePlayerAccountFriendsListResults> result, OnError error) {
+void GameEnginePlayerAccount::GetFriendsList(OnResult<GameEnginePlayerAccountFriendsListResults> result,
+                                             OnError error) {
     if (ErrorOnInvalidState(error)) return;
     auto onFriends = [result](const std::vector<online::FriendInfo>& friends) {
         GameEnginePlayerAccountFriendsListResults list;

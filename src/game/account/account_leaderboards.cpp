@@ -41,7 +41,8 @@ GameEnginePlayerAccountLeaderboardEntry GameEnginePlayerAccount::BuildLeaderboar
     entry.avatarURL = row.profile->avatarUrl;
     if (!row.profile->countryCodes.empty()) entry.countryCode = row.profile->countryCodes.front();
     const auto& statistics = row.profile->statistics;
-    const auto xp = std::ranges::find(statistics, PlayerAccountProfile::kXpStatistic, &online::StatisticValue::StatisticName);
+    const auto xp =
+        std::ranges::find(statistics, PlayerAccountProfile::kXpStatistic, &online::StatisticValue::StatisticName);
     if (xp != statistics.end()) entry.rank = GameProfile::Instance()->rankDefinition->xpToRank(xp->Value);
     return entry;
 }

@@ -12,7 +12,9 @@
 namespace fw {
 namespace {
 
-online::SocialLogin& Social() { return Service<online::SocialLogin>(); }
+online::SocialLogin& Social() {
+    return Service<online::SocialLogin>();
+}
 
 }  // namespace
 
@@ -103,19 +105,25 @@ void GameEnginePlayerAccount::LogOut(OnDone result, OnError error) {
     Adapter().UnlinkDeviceID(onGuestLoggedIn, Formatting(std::move(error)));
 }
 
-void GameEnginePlayerAccount::InvalidateSession() { Adapter().InvalidatePlayfabSession(); }
+void GameEnginePlayerAccount::InvalidateSession() {
+    Adapter().InvalidatePlayfabSession();
+}
 
-bool GameEnginePlayerAccount::IsUserLoggedIn() const { return Adapter().IsUserLoggedIn(); }
+bool GameEnginePlayerAccount::IsUserLoggedIn() const {
+    return Adapter().IsUserLoggedIn();
+}
 
-bool GameEnginePlayerAccount::IsGuest() const { return Adapter().IsGuest(); }
+bool GameEnginePlayerAccount::IsGuest() const {
+    return Adapter().IsGuest();
+}
 
 bool GameEnginePlayerAccount::InternetReachable() const {
     return Service<online::Backend>().IsReachable() && !GameProfile::Instance()->simulateOfflineMode;
 }
 
 bool GameEnginePlayerAccount::HasLoginTimeExpired() const {
-    return loginTime != DateTime::Min() && (DateTime::Now() - loginTime).TotalSeconds() > loginSessionDurationInSeconds &&
-           IsUserLoggedIn();
+    return loginTime != DateTime::Min() &&
+           (DateTime::Now() - loginTime).TotalSeconds() > loginSessionDurationInSeconds && IsUserLoggedIn();
 }
 
 bool GameEnginePlayerAccount::IsReLoginRequired(bool photonMustBeConnected, bool checkOnly) {

@@ -49,7 +49,8 @@ void GameEnginePlayerAccount::GetTitleNews() {
 
 void GameEnginePlayerAccount::GetNotifications() {
     Adapter().GetUserReadOnlyData({kNotificationsKey}, [this](const online::UserData& data) {
-        if (const online::UserDataRecord* stored = FindValue(data, kNotificationsKey)) UpdateNotifications(stored->value);
+        if (const online::UserDataRecord* stored = FindValue(data, kNotificationsKey))
+            UpdateNotifications(stored->value);
     });
 }
 
@@ -58,7 +59,8 @@ void GameEnginePlayerAccount::UpdateNotifications(const std::string& jsonText) {
     if (!list || !list->is_array()) return LogWarning("GameEnginePlayerAccount: the notifications are no JSON array");
     for (const Json& value : *list) {
         const NotificationPtr notification = DecodeNotification(value);
-        if (notification && !HasNotificationWithID(notification->Id)) AddNotification(playerNotifications, notification);
+        if (notification && !HasNotificationWithID(notification->Id))
+            AddNotification(playerNotifications, notification);
     }
 }
 

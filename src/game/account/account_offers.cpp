@@ -38,9 +38,13 @@ void GameEnginePlayerAccount::SelectInitialOffer() {
     if (!activeOffer) SelectOffer();
 }
 
-void GameEnginePlayerAccount::SelectOffer() { OnOfferSelected(NextEligible(availableOffers, activeOffer, true)); }
+void GameEnginePlayerAccount::SelectOffer() {
+    OnOfferSelected(NextEligible(availableOffers, activeOffer, true));
+}
 
-void GameEnginePlayerAccount::SelectFirstElgiableOffer() { OnOfferSelected(NextEligible(availableOffers, nullptr, true)); }
+void GameEnginePlayerAccount::SelectFirstElgiableOffer() {
+    OnOfferSelected(NextEligible(availableOffers, nullptr, true));
+}
 
 void GameEnginePlayerAccount::OnOfferSelected(GameEngineOfferItem* offer) {
     if (offer == activeOffer) return;
@@ -53,8 +57,8 @@ void GameEnginePlayerAccount::OnOfferSelected(GameEngineOfferItem* offer) {
 }
 
 int GameEnginePlayerAccount::GetCountOffers(bool forOfferButton) const {
-    return int(std::ranges::count_if(availableOffers,
-                                     [&](const GameEngineOfferItem* offer) { return offer->IsEgliable(forOfferButton); }));
+    return int(std::ranges::count_if(
+        availableOffers, [&](const GameEngineOfferItem* offer) { return offer->IsEgliable(forOfferButton); }));
 }
 
 GameEngineOfferItem* GameEnginePlayerAccount::GetPopupableOffer() const {

@@ -8,9 +8,13 @@ constexpr const char* kDisplayNameKey = "OfflineAccount_UserDispayName";  // mis
 constexpr const char* kUserIDKey = "OfflineAccount_UserID";
 constexpr int kBalanceBeforeFirstLogin = 100;
 
-std::string BalanceKey(const std::string& currency) { return "OfflineAccount_Currency_" + currency; }
+std::string BalanceKey(const std::string& currency) {
+    return "OfflineAccount_Currency_" + currency;
+}
 
-std::string UsageKey(const std::string& currency) { return "OfflineAccount_CurrencyUsage_" + currency; }
+std::string UsageKey(const std::string& currency) {
+    return "OfflineAccount_CurrencyUsage_" + currency;
+}
 
 }  // namespace
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* kOwnPictureFile = "profileImage.png";
 
-SpritePtr AvatarSprite(TexturePtr texture) { return Sprite::FromTexture(std::move(texture), {0, 0}); }
+SpritePtr AvatarSprite(TexturePtr texture) {
+    return Sprite::FromTexture(std::move(texture), {0, 0});
+}
 
 /// Players publish their own ids, so one may try to steer the address that it goes into.
 bool IsPlainID(std::string_view id) {
@@ -49,7 +51,8 @@ void GameEnginePlayerAccount::DownloadTexture(const std::string& url,
 
 void GameEnginePlayerAccount::GetAvatarFromURL(const std::string& url, OnSprite result) {
     if (url.empty()) return CallIfSet(result, nullptr);
-    if (const SpritePtr* cached = FindValue(PlayerAccount::Instance()->avatarCache, url)) return CallIfSet(result, *cached);
+    if (const SpritePtr* cached = FindValue(PlayerAccount::Instance()->avatarCache, url))
+        return CallIfSet(result, *cached);
 
     DownloadTexture(url, [url, result](TexturePtr texture, const std::string& error) {
         if (!texture) {
@@ -83,6 +86,8 @@ void GameEnginePlayerAccount::GetCachedProfilePicture(GameEnginePlayerAccountPro
         profile.userProfilePicture = AvatarSprite(std::move(texture));
 }
 
-void GameEnginePlayerAccount::RemoveCachedProfilePicture() { GameEngineMisc::RemoveTexture(kOwnPictureFile); }
+void GameEnginePlayerAccount::RemoveCachedProfilePicture() {
+    GameEngineMisc::RemoveTexture(kOwnPictureFile);
+}
 
 }  // namespace fw

@@ -51,8 +51,12 @@ void GameEnginePlayerAccountGetHistoryGame::Read(const JsonRecord& record) {
     record.Read("ScoreOp", ScoreOp);
 }
 
-void GameEnginePlayerAccountGetHistoryResult::Read(const JsonRecord& record) { record.Read("Games", Games); }
+void GameEnginePlayerAccountGetHistoryResult::Read(const JsonRecord& record) {
+    record.Read("Games", Games);
+}
 
-std::string GuestName(const std::string& playerID) { return "Guest_" + playerID; }
+std::string GuestName(const std::string& playerID) {
+    return "Guest_" + playerID;
+}
 
 }  // namespace fw

@@ -10,7 +10,8 @@ constexpr const char* kCatalogVersion = "1.0";
 
 }  // namespace
 
-void GameEnginePlayerAccountPlayFab::UpdateUserEconomy(const PlayerAccountProfile& profile, OnDone result, OnError error) {
+void GameEnginePlayerAccountPlayFab::UpdateUserEconomy(const PlayerAccountProfile& profile, OnDone result,
+                                                       OnError error) {
     auto onInfo = [result](const online::CombinedInfo& info) {
         PlayerAccount::Instance()->UpdateLocalEconomy(&info.inventory, &info.balances, &info.rechargeTimes);
         CallIfSet(result);
@@ -42,12 +43,14 @@ void GameEnginePlayerAccountPlayFab::UpdateCatalogItems(OnDone result, OnError e
     Client().GetCatalog(kCatalogVersion, onCatalog, WarnThen("UpdateCatalogItems", std::move(error)));
 }
 
-void GameEnginePlayerAccountPlayFab::GetStore(const std::string& storeID, OnResult<std::vector<online::StoreEntry>> result, OnError error) {
+void GameEnginePlayerAccountPlayFab::GetStore(const std::string& storeID,
+                                              OnResult<std::vector<online::StoreEntry>> result, OnError error) {
     Client().GetStore(storeID, kCatalogVersion, std::move(result), ThenWarn("GetStore", std::move(error)));
 }
 
-void GameEnginePlayerAccountPlayFab::PurchaseItem(const GameEngineItemDefinition& item, const GameEngineStoreItemPrices& prices,
-                      const GameEngineStoreItem* storeItem, OnDone result, OnError error) {
+void GameEnginePlayerAccountPlayFab::PurchaseItem(const GameEngineItemDefinition& item,
+                                                  const GameEngineStoreItemPrices& prices,
+                                                  const GameEngineStoreItem* storeItem, OnDone result, OnError error) {
     online::PurchaseRequest purchase{item.itemID, prices.purchaseCurrencyID, prices.purchasePrice};
     if (storeItem) purchase.storeId = storeItem->store->storeID;
 
@@ -57,7 +60,8 @@ void GameEnginePlayerAccountPlayFab::PurchaseItem(const GameEngineItemDefinition
         int paid = 0;
         for (const online::ItemInstance& instance : granted) paid += instance.UnitPrice;
         if (paid > 0)
-            SetLocalVirtualCurrencyBalance(currency, PlayerAccount::Instance()->GetVirtualCurrencyBalance(currency) - paid);
+            SetLocalVirtualCurrencyBalance(currency,
+                                           PlayerAccount::Instance()->GetVirtualCurrencyBalance(currency) - paid);
         UpdateUserEconomy(*userProfile, result, [result](const BackendError&) { CallIfSet(result); });
     };
     Client().PurchaseItem(std::move(purchase), onGranted, ThenWarn("PurchaseItem", std::move(error)));

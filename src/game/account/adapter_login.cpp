@@ -13,11 +13,15 @@
 namespace fw {
 namespace {
 
-const std::string& TitleID() { return GameEngine::buildConfiguration().titleID; }
+const std::string& TitleID() {
+    return GameEngine::buildConfiguration().titleID;
+}
 
 }  // namespace
 
-void GameEnginePlayerAccountPlayFab::InvalidatePlayfabSession() { Client().ForgetLogin(); }
+void GameEnginePlayerAccountPlayFab::InvalidatePlayfabSession() {
+    Client().ForgetLogin();
+}
 
 bool GameEnginePlayerAccountPlayFab::PrepareLogin(const OnError& error) {
     if (!GameProfile::Instance()->simulateOfflineMode) return true;
@@ -37,7 +41,8 @@ GameEnginePlayerAccountPlayFab::OnError GameEnginePlayerAccountPlayFab::FailingL
     };
 }
 
-GameEnginePlayerAccountPlayFab::OnLogin GameEnginePlayerAccountPlayFab::ContinuingOnThisDevice(OnLogin result, OnError error) {
+GameEnginePlayerAccountPlayFab::OnLogin GameEnginePlayerAccountPlayFab::ContinuingOnThisDevice(OnLogin result,
+                                                                                               OnError error) {
     return [this, result, error](const online::LoginResult& login) {
         PerformPlayerLogin(login, result, error);
         AddDeviceID();
@@ -46,16 +51,21 @@ GameEnginePlayerAccountPlayFab::OnLogin GameEnginePlayerAccountPlayFab::Continui
 
 void GameEnginePlayerAccountPlayFab::Login(OnLogin result, OnError error) {
     if (!PrepareLogin(error)) return;
-    auto onLogin = [this, result, error](const online::LoginResult& login) { PerformPlayerLogin(login, result, error); };
+    auto onLogin = [this, result, error](const online::LoginResult& login) {
+        PerformPlayerLogin(login, result, error);
+    };
     Client().LoginWithDevice(TitleID(), GetPlatform().DeviceId(), true, onLogin, FailingLogin(error));
 }
 
-void GameEnginePlayerAccountPlayFab::LoginWithTarvelleID(const std::string& userName, const std::string& password, OnLogin result, OnError error) {
+void GameEnginePlayerAccountPlayFab::LoginWithTarvelleID(const std::string& userName, const std::string& password,
+                                                         OnLogin result, OnError error) {
     if (!PrepareLogin(error)) return;
-    Client().LoginWithUserName(TitleID(), userName, password, ContinuingOnThisDevice(result, error), FailingLogin(error));
+    Client().LoginWithUserName(TitleID(), userName, password, ContinuingOnThisDevice(result, error),
+                               FailingLogin(error));
 }
 
-void GameEnginePlayerAccountPlayFab::LoginWithFacebook(const std::string& accessToken, bool createAccount, OnLogin result, OnError error) {
+void GameEnginePlayerAccountPlayFab::LoginWithFacebook(const std::string& accessToken, bool createAccount,
+                                                       OnLogin result, OnError error) {
     if (!PrepareLogin(error)) return;
     auto onFailure = [this, accessToken, createAccount, result, error](const BackendError& failure) {
         if (!createAccount || failure.Error != online::errors::kAccountNotFound) return FailingLogin(error)(failure);
@@ -64,7 +74,8 @@ void GameEnginePlayerAccountPlayFab::LoginWithFacebook(const std::string& access
     Client().LoginWithSocial(TitleID(), accessToken, ContinuingOnThisDevice(result, error), onFailure);
 }
 
-void GameEnginePlayerAccountPlayFab::LinkFacebookAccount(const std::string& accessToken, OnLogin result, OnError error) {
+void GameEnginePlayerAccountPlayFab::LinkFacebookAccount(const std::string& accessToken, OnLogin result,
+                                                         OnError error) {
     LogInfo("GameEnginePlayerAccount: Trying to link with Facebook Account...");
     auto onLinked = [this, accessToken, result, error] {
         LogInfo("GameEnginePlayerAccount: Linked Facebook account");
@@ -106,14 +117,17 @@ void GameEnginePlayerAccountPlayFab::LinkGooglePlayAccount(OnLogin result, OnErr
     WithGooglePlayCode(onCode, error);
 }
 
-void GameEnginePlayerAccountPlayFab::AddDeviceID() { Client().LinkDevice(GetPlatform().DeviceId(), {}, {}); }
+void GameEnginePlayerAccountPlayFab::AddDeviceID() {
+    Client().LinkDevice(GetPlatform().DeviceId(), {}, {});
+}
 
 void GameEnginePlayerAccountPlayFab::UnlinkDeviceID(OnLogin result, OnError error) {
     auto onUnlinked = [this, result, error] { Login(result, error); };
     Client().UnlinkDevice(GetPlatform().DeviceId(), onUnlinked, WarnThen("UnlinkDeviceID", error));
 }
 
-void GameEnginePlayerAccountPlayFab::AddTarvelleID(const std::string& userName, const std::string& password, const std::string& mail, OnDone result, OnError error) {
+void GameEnginePlayerAccountPlayFab::AddTarvelleID(const std::string& userName, const std::string& password,
+                                                   const std::string& mail, OnDone result, OnError error) {
     LogInfo("GameEnginePlayerAccount:Add Tarvelle ID...");
     auto onAdded = [this, userName, result] {
         LogInfo("GameEnginePlayerAccount: tarvelle ID added");
@@ -128,10 +142,12 @@ void GameEnginePlayerAccountPlayFab::AddTarvelleID(const std::string& userName, 
 }
 
 void GameEnginePlayerAccountPlayFab::SendRecoveryMail(const std::string& mail, OnDone result, OnError error) {
-    Client().SendRecoveryMail(TitleID(), mail, std::move(result), WarnThen("SendRecoveryMail (" + mail + ")", std::move(error)));
+    Client().SendRecoveryMail(TitleID(), mail, std::move(result),
+                              WarnThen("SendRecoveryMail (" + mail + ")", std::move(error)));
 }
 
-void GameEnginePlayerAccountPlayFab::PerformPlayerLogin(const online::LoginResult& login, OnLogin result, OnError error) {
+void GameEnginePlayerAccountPlayFab::PerformPlayerLogin(const online::LoginResult& login, OnLogin result,
+                                                        OnError error) {
     PlayerAccount& account = *PlayerAccount::Instance();
     account.invalidSession = false;
     userProfile->userPlayerAccountID = login.playerId;
@@ -145,7 +161,8 @@ void GameEnginePlayerAccountPlayFab::PerformPlayerLogin(const online::LoginResul
         GameEnginePushNotification::Instance()->RelinkPlayerAccount();
         CompletePlayerLogin([login, result] { CallIfSet(result, login); }, error);
     };
-    account.ExecuteCloudScript("PlayerLogin", std::move(arguments), onAccepted,
+    account.ExecuteCloudScript(
+        "PlayerLogin", std::move(arguments), onAccepted,
         [error](const GameEnginePlayerAccountError& failure) { FailingLogin(error)(failure.playFabError.value()); });
 }
 
@@ -157,7 +174,8 @@ void GameEnginePlayerAccountPlayFab::CompletePlayerLogin(OnDone onLoggedIn, OnEr
         ReceivedAccountInfo(*userProfile, info);
         PlayerMaintenance(0, onLoggedIn);
     };
-    Client().GetCombinedInfo(userProfile->userPlayerAccountID, online::InfoSections::All(), onInfo, FailingLogin(error));
+    Client().GetCombinedInfo(userProfile->userPlayerAccountID, online::InfoSections::All(), onInfo,
+                             FailingLogin(error));
 }
 
 std::optional<BackendError> GameEnginePlayerAccountPlayFab::AcceptTitleData(const online::TextMap& sections) {

@@ -46,7 +46,9 @@ void EventConfiguration::Read(const JsonRecord& record) {
     record.Read("Tees", Tees);
 }
 
-EventConfigurationPtr EventConfiguration::Share() { return {eventCollection->shared_from_this(), this}; }
+EventConfigurationPtr EventConfiguration::Share() {
+    return {eventCollection->shared_from_this(), this};
+}
 
 bool EventConfiguration::HasExpired() const {
     return IsForcedToExpire(Leaderboard) || !leaderboardResetTime || *leaderboardResetTime <= DateTime::UtcNow();
@@ -60,7 +62,9 @@ void EventConfiguration::SetCachedExpireTime() {
     leaderboardResetTime = PlayerAccount::Instance()->GetCachedResetTime(Leaderboard);
 }
 
-void EventConfiguration::FetchLeaderboard() const { PlayerAccount::Instance()->ClearAndUpdateLederboard(Leaderboard); }
+void EventConfiguration::FetchLeaderboard() const {
+    PlayerAccount::Instance()->ClearAndUpdateLederboard(Leaderboard);
+}
 
 void EventConfiguration::UpdateLeaderboardResetTime() {
     if (updatingLeaderboard) return;
@@ -110,7 +114,9 @@ bool EventCollection::HasEventConfigurationExpired() const {
     return HasResetTime() && std::ranges::any_of(EventConfigurations, &EventConfiguration::HasExpired);
 }
 
-bool EventCollection::HasJustExpired() { return HasExpired() && std::exchange(hasJustExpired, false); }
+bool EventCollection::HasJustExpired() {
+    return HasExpired() && std::exchange(hasJustExpired, false);
+}
 
 double EventCollection::GetTimeUntilExpiration(std::optional<DateTime> utcTime, std::string& timeRemaining) {
     return GameEngineMisc::GetTimeUntilString(utcTime, timeRemaining);
@@ -149,7 +155,9 @@ bool EventCollection::IsDisabled(const LockRule** rule) const {
     return found != nullptr;
 }
 
-bool EventCollection::IsNew() const { return GameEngineStorage::Instance()->plist.getBool(kNewKeyPrefix + Name, true); }
+bool EventCollection::IsNew() const {
+    return GameEngineStorage::Instance()->plist.getBool(kNewKeyPrefix + Name, true);
+}
 
 void EventCollection::SetNew(bool isNew) const {
     GameEngineStorage::Instance()->plist.setBool(kNewKeyPrefix + Name, isNew);

@@ -23,7 +23,9 @@ void GameEnginePlayerAccount::OnCreate() {
     Every("LoginCheck", 0, kLoginCheckSeconds, [this] { LoginCheck(); });
 }
 
-GameEnginePlayerAccountPlayFab& GameEnginePlayerAccount::Adapter() { return *GameEnginePlayerAccountPlayFab::Instance(); }
+GameEnginePlayerAccountPlayFab& GameEnginePlayerAccount::Adapter() {
+    return *GameEnginePlayerAccountPlayFab::Instance();
+}
 
 void GameEnginePlayerAccount::OnTitleDataReceived() {
     titleData->OnTitleDataReceived();
@@ -59,7 +61,8 @@ void GameEnginePlayerAccount::GetPlayerProfile(const std::string& playerID,
                                                OnResult<std::shared_ptr<PlayerAccountProfile>> result, OnError error) {
     const auto profile = std::make_shared<PlayerAccountProfile>(false);
     profile->userPlayerAccountID = playerID;
-    Adapter().UpdateAccountInfo(profile, [profile, result] { CallIfSet(result, profile); }, Formatting(std::move(error)));
+    Adapter().UpdateAccountInfo(
+        profile, [profile, result] { CallIfSet(result, profile); }, Formatting(std::move(error)));
 }
 
 void GameEnginePlayerAccount::UpdateLocalEconomy(const std::vector<online::ItemInstance>* inventory,
@@ -79,7 +82,8 @@ void GameEnginePlayerAccount::UpdateLocalEconomy(const std::vector<online::ItemI
 }
 
 void GameEnginePlayerAccount::TitleDataReceived(const online::TextMap& sections) {
-    titleData = DecodeJsonAs<std::shared_ptr<PlayerAccountTitleData>>(RequireJson(JSONDictionaryToJSONString(sections)));
+    titleData =
+        DecodeJsonAs<std::shared_ptr<PlayerAccountTitleData>>(RequireJson(JSONDictionaryToJSONString(sections)));
 }
 
 std::string GameEnginePlayerAccount::JSONDictionaryToJSONString(const online::TextMap& map) {

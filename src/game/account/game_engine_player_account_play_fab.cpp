@@ -8,9 +8,13 @@
 
 namespace fw {
 
-void GameEnginePlayerAccountPlayFab::OnCreate() { userProfile = PlayerAccount::Instance()->userProfile; }
+void GameEnginePlayerAccountPlayFab::OnCreate() {
+    userProfile = PlayerAccount::Instance()->userProfile;
+}
 
-bool GameEnginePlayerAccountPlayFab::IsUserLoggedIn() const { return !userProfile->userAccountInfo.playerId.empty() && Client().IsLoggedIn(); }
+bool GameEnginePlayerAccountPlayFab::IsUserLoggedIn() const {
+    return !userProfile->userAccountInfo.playerId.empty() && Client().IsLoggedIn();
+}
 
 BackendError GameEnginePlayerAccountPlayFab::GeneratePlayfabError(std::string message, int code) {
     return {.Error = code, .ErrorMessage = std::move(message)};
@@ -36,7 +40,8 @@ GameEnginePlayerAccountPlayFab::OnError GameEnginePlayerAccountPlayFab::ThenWarn
 
 bool GameEnginePlayerAccountPlayFab::ErrorIfNotLoggedIn(std::string_view operation, const OnError& error) {
     if (Client().IsLoggedIn()) return false;
-    ThenWarn(std::string(operation), error)(GeneratePlayfabError("No user logged in", online::errors::kNotAuthenticated));
+    ThenWarn(std::string(operation),
+             error)(GeneratePlayfabError("No user logged in", online::errors::kNotAuthenticated));
     return true;
 }
 
@@ -49,7 +54,8 @@ void GameEnginePlayerAccountPlayFab::UpdateAccountInfo(ProfilePtr profile, OnDon
                              WarnThen("UpdateAccountInfo", std::move(error)));
 }
 
-void GameEnginePlayerAccountPlayFab::ReceivedAccountInfo(PlayerAccountProfile& profile, const online::CombinedInfo& payload) {
+void GameEnginePlayerAccountPlayFab::ReceivedAccountInfo(PlayerAccountProfile& profile,
+                                                         const online::CombinedInfo& payload) {
     profile.userAccountInfo = payload.accountInfo;
     profile.userVirtualCurrency = payload.balances;
     profile.userVirtualCurrencyRechargeTimes = payload.rechargeTimes;
@@ -82,13 +88,15 @@ void GameEnginePlayerAccountPlayFab::AnnounceLocalAccount(const PlayerAccountPro
 std::string GameEnginePlayerAccountPlayFab::GetDisplayUserName(const PlayerAccountProfile& profile) const {
     const online::AccountInfo& info = profile.userAccountInfo;
     const bool usesGameServices = profile.IsGooglePlayAccount() || profile.IsGameCenterAccount();
-    const std::string gamerName = usesGameServices ? GameEngineGameCenter::Instance()->GetLocalPlayerName().value_or("") : "";
+    const std::string gamerName =
+        usesGameServices ? GameEngineGameCenter::Instance()->GetLocalPlayerName().value_or("") : "";
     for (const std::string& name : {info.socialFullName, gamerName, info.displayName, info.userName, autoPlayClientID})
         if (!name.empty()) return name;
     return GuestName(info.playerId);
 }
 
-void GameEnginePlayerAccountPlayFab::SetUserDisplayName(const std::string& displayName, OnResult<std::string> result, OnError error) {
+void GameEnginePlayerAccountPlayFab::SetUserDisplayName(const std::string& displayName, OnResult<std::string> result,
+                                                        OnError error) {
     auto onVerified = [this, displayName, result, error](const Json& answer) {
         const Json* verdict = FindMember(answer, "DisplayName");
         const std::string name = verdict ? TextForm(*verdict) : displayName;
@@ -110,11 +118,13 @@ void GameEnginePlayerAccountPlayFab::SetUserFacebookID(const PlayerAccountProfil
         UpdateUserData({{player_data::kFacebookID, *profile.FacebookID()}}, online::DataPermission::Public);
 }
 
-void GameEnginePlayerAccountPlayFab::GetUserData(std::vector<std::string> keys, OnResult<online::UserData> result, OnError error) {
+void GameEnginePlayerAccountPlayFab::GetUserData(std::vector<std::string> keys, OnResult<online::UserData> result,
+                                                 OnError error) {
     Client().GetUserData(std::move(keys), std::move(result), WarnThen("GetUserData", std::move(error)));
 }
 
-void GameEnginePlayerAccountPlayFab::GetUserReadOnlyData(std::vector<std::string> keys, OnResult<online::UserData> result, OnError error) {
+void GameEnginePlayerAccountPlayFab::GetUserReadOnlyData(std::vector<std::string> keys,
+                                                         OnResult<online::UserData> result, OnError error) {
     Client().GetUserReadOnlyData(std::move(keys), std::move(result), WarnThen("GetUserReadOnlyData", std::move(error)));
 }
 
@@ -136,7 +146,8 @@ void GameEnginePlayerAccountPlayFab::WritePlayerEvent(const std::string& eventNa
     if (IsUserLoggedIn()) Client().WritePlayerEvent(eventName, std::move(body), {}, {});
 }
 
-void GameEnginePlayerAccountPlayFab::ExecuteCloudScript(const std::string& functionName, Json arguments, OnResult<online::ScriptResult> result, OnError error) {
+void GameEnginePlayerAccountPlayFab::ExecuteCloudScript(const std::string& functionName, Json arguments,
+                                                        OnResult<online::ScriptResult> result, OnError error) {
     if (ErrorIfNotLoggedIn("ExecuteCloudScript", error)) return;
     online::ScriptRequest request{
         .name = functionName,

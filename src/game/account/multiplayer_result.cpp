@@ -15,7 +15,8 @@ constexpr int kHighestInventedRank = 149;
 }  // namespace
 
 MultiplayerResult::MultiplayerResult(Reason reason, bool xpLoss) : reason(reason), xpLoss(xpLoss) {
-    if (Autoplay::Instance()->isAutoplayActive) LogInfo("MultiplayerResult::New, reason: {}", kReasonNames[int(reason)]);
+    if (Autoplay::Instance()->isAutoplayActive)
+        LogInfo("MultiplayerResult::New, reason: {}", kReasonNames[int(reason)]);
 
     const PlayerAccount& account = *PlayerAccount::Instance();
     name = account.userProfile->userDisplayName;

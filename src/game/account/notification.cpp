@@ -15,8 +15,9 @@
 namespace fw {
 
 void GameEnginePlayerAccountNotification::Read(const JsonRecord& record) {
-    constexpr JsonEnumerator kKinds[] = {{"Notification", Notification}, {"Reward", Reward}, {"Offer", Offer},
-        {"Wheel", Wheel}, {"News", News}, {"Challenge", Challenge}};
+    constexpr JsonEnumerator kKinds[] = {
+        {"Notification", Notification}, {"Reward", Reward}, {"Offer", Offer}, {"Wheel", Wheel}, {"News", News},
+        {"Challenge", Challenge}};
     if (const Json* kinds = record.Find("Type")) Type = DecodeJsonEnum(*kinds, kKinds);
 
     record.Read("Id", Id);
@@ -117,7 +118,9 @@ bool GameEnginePlayerAccountNotification::IsSkipItemOwned() const {
     return entry && entry->itemDefinition->instancesCount() > 0;
 }
 
-StoreItemPtr GameEnginePlayerAccountNotification::ResolveStoreItem(std::string_view storeField, const std::string& storeId, const std::string& itemId) const {
+StoreItemPtr GameEnginePlayerAccountNotification::ResolveStoreItem(std::string_view storeField,
+                                                                   const std::string& storeId,
+                                                                   const std::string& itemId) const {
     const GameEngineStore* store = PlayerAccount::Instance()->GetStore(storeId);
     StoreItemPtr entry = store ? store->GetStoreItem(itemId) : nullptr;
     if (!store)

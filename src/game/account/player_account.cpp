@@ -16,7 +16,9 @@ constexpr int kLeagueDimension = 2;
 constexpr int kResultWon = 2;
 
 /// The key's presence is the refusal, whatever its value.
-bool LacksFunds(const Json& answer) { return answer.contains("InsufficientFunds"); }
+bool LacksFunds(const Json& answer) {
+    return answer.contains("InsufficientFunds");
+}
 
 void ReportCoins(int amount, const std::string& itemType, const std::string& itemName) {
     GameEngineAnalytics::Instance()->VirtualCurrencyChanged(amount, currency::kCoins, nullptr, itemType, itemName);

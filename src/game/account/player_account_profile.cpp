@@ -15,7 +15,9 @@ std::optional<std::string> LinkedID(const std::string& id) {
 
 }  // namespace
 
-GameEnginePlayerAccountProfile::GameEnginePlayerAccountProfile(bool isLocalUser) : isLocalUser(isLocalUser) { Reset(); }
+GameEnginePlayerAccountProfile::GameEnginePlayerAccountProfile(bool isLocalUser) : isLocalUser(isLocalUser) {
+    Reset();
+}
 
 void GameEnginePlayerAccountProfile::Reset() {
     userDisplayName.clear();
@@ -30,7 +32,8 @@ void GameEnginePlayerAccountProfile::Reset() {
 }
 
 void GameEnginePlayerAccountProfile::MergeStatistics(const std::vector<online::StatisticValue>& statistics) {
-    for (const online::StatisticValue& statistic : statistics) userStatistics[statistic.StatisticName] = statistic.Value;
+    for (const online::StatisticValue& statistic : statistics)
+        userStatistics[statistic.StatisticName] = statistic.Value;
 }
 
 std::optional<std::string> GameEnginePlayerAccountProfile::FacebookID() const {
@@ -47,7 +50,9 @@ std::optional<std::string> GameEnginePlayerAccountProfile::GameCenterID() const 
     return isLocalUser ? LinkedID(userAccountInfo.gameCenterId) : std::nullopt;
 }
 
-bool GameEnginePlayerAccountProfile::IsFacebookAccount() const { return !FacebookID().value_or("").empty(); }
+bool GameEnginePlayerAccountProfile::IsFacebookAccount() const {
+    return !FacebookID().value_or("").empty();
+}
 
 bool GameEnginePlayerAccountProfile::IsTarvelleAccount() const {
     return !IsFacebookAccount() && !userAccountInfo.email.empty();
@@ -57,7 +62,9 @@ bool GameEnginePlayerAccountProfile::IsRegisteredAccount() const {
     return IsFacebookAccount() || IsTarvelleAccount() || IsGooglePlayAccount() || IsGameCenterAccount();
 }
 
-int PlayerAccountProfile::rank() const { return GameProfile::Instance()->rankDefinition->xpToRank(xp()); }
+int PlayerAccountProfile::rank() const {
+    return GameProfile::Instance()->rankDefinition->xpToRank(xp());
+}
 
 int PlayerAccountProfile::coins() const {
     return PlayerAccount::Instance()->GetVirtualCurrencyBalance(currency::kCoins, this);

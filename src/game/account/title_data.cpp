@@ -27,16 +27,11 @@ namespace {
 using Tournaments = PlayerAccountTitleDataTournamentsConfiguration;
 
 constexpr std::pair<std::string_view, Tournaments::Tournament Tournaments::*> kLeagueTournaments[] = {
-    {"Rookie", &Tournaments::LeagueRookie},
-    {"Talented", &Tournaments::LeagueTalented},
-    {"Skilled", &Tournaments::LeagueSkilled},
-    {"Intermediate", &Tournaments::LeagueIntermediate},
-    {"Seasoned", &Tournaments::LeagueSeasoned},
-    {"Proficient", &Tournaments::LeagueProficient},
-    {"Experienced", &Tournaments::LeagueExperienced},
-    {"Advanced", &Tournaments::LeagueAdvanced},
-    {"Senior", &Tournaments::LeagueSenior},
-    {"Expert", &Tournaments::LeagueExpert},
+    {"Rookie", &Tournaments::LeagueRookie},           {"Talented", &Tournaments::LeagueTalented},
+    {"Skilled", &Tournaments::LeagueSkilled},         {"Intermediate", &Tournaments::LeagueIntermediate},
+    {"Seasoned", &Tournaments::LeagueSeasoned},       {"Proficient", &Tournaments::LeagueProficient},
+    {"Experienced", &Tournaments::LeagueExperienced}, {"Advanced", &Tournaments::LeagueAdvanced},
+    {"Senior", &Tournaments::LeagueSenior},           {"Expert", &Tournaments::LeagueExpert},
 };
 
 void Tune(LevelDefinition& level, const PlayerAccountTitleDataLevel& values) {
@@ -84,7 +79,8 @@ void PlayerAccountTitleData::OnTitleDataReceived() const {
         if (LevelDefinition* level = profile.GetLevelDefinitionByName(key)) Tune(*level, values);
 }
 
-PlayerAccountTitleDataTournamentConfiguration* PlayerAccountTitleDataTournamentsConfiguration::ForLeague(std::string_view leagueName) {
+PlayerAccountTitleDataTournamentConfiguration* PlayerAccountTitleDataTournamentsConfiguration::ForLeague(
+    std::string_view leagueName) {
     for (const auto& [league, member] : kLeagueTournaments)
         if (league == leagueName && this->*member) return &*(this->*member);
     return nullptr;

@@ -167,8 +167,8 @@ struct GameEnginePlayerAccountTitleData {
 
 /// The framework's sections and the game's.
 struct PlayerAccountTitleData : GameEnginePlayerAccountTitleData {
-    nlohmann::ordered_map<std::string, PlayerAccountTitleDataGameMode> GameMode;
-    nlohmann::ordered_map<std::string, PlayerAccountTitleDataLevel> Levels;
+    OrderedMap<PlayerAccountTitleDataGameMode> GameMode;
+    OrderedMap<PlayerAccountTitleDataLevel> Levels;
     PlayerAccountTitleDataOffers Offers;
     PlayerAccountTitleDataTournamentsConfiguration Tournaments;
     std::optional<std::vector<int>> XP;

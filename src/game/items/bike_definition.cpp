@@ -4,7 +4,9 @@
 
 namespace fw {
 
-std::string BikeDefinition::BuildBikeNo() const { return "BIKE #" + std::to_string(bikeNo); }
+std::string BikeDefinition::BuildBikeNo() const {
+    return "BIKE #" + std::to_string(bikeNo);
+}
 
 bool BikeDefinition::IsLocked(const GameEngineStoreItem& storeItem) {
     return dynamic_cast<const BikeDefinition&>(*storeItem.itemDefinition).IsLocked();

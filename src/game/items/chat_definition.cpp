@@ -5,12 +5,18 @@
 namespace fw {
 namespace {
 
-std::string LastUsedKey(const Chat& chat) { return "Chat_" + chat.id; }
+std::string LastUsedKey(const Chat& chat) {
+    return "Chat_" + chat.id;
+}
 
 }  // namespace
 
-void Chat::Load() { lastUsed = GameEngineStorage::Instance()->plist.getDate(LastUsedKey(*this), DateTime::Min()); }
+void Chat::Load() {
+    lastUsed = GameEngineStorage::Instance()->plist.getDate(LastUsedKey(*this), DateTime::Min());
+}
 
-void Chat::Save() { lastUsed = GameEngineStorage::Instance()->plist.setDate(LastUsedKey(*this), DateTime::Now()); }
+void Chat::Save() {
+    lastUsed = GameEngineStorage::Instance()->plist.setDate(LastUsedKey(*this), DateTime::Now());
+}
 
 }  // namespace fw

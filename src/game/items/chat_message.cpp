@@ -8,11 +8,15 @@ namespace {
 
 constexpr Color kLockedGrey{0.5f, 0.5f, 0.5f, 1};
 
-Color IconColor(bool isLit) { return kWhite.WithAlpha(isLit ? 1 : 0.1f); }
+Color IconColor(bool isLit) {
+    return kWhite.WithAlpha(isLit ? 1 : 0.1f);
+}
 
 }  // namespace
 
-void ChatMessage::OnCreate() { image = GetNode().Get<ui::Image>(); }
+void ChatMessage::OnCreate() {
+    image = GetNode().Get<ui::Image>();
+}
 
 void ChatMessage::SetChat(Chat& chat_) {
     chat = &chat_;

@@ -11,6 +11,8 @@ SpritePtr CountryFlags::GetFlagForCountryCode(std::string_view isoCountryCode) c
     return nullptr;
 }
 
-std::string CountryFlags::PictureName(std::string_view isoCountryCode) { return "flags/" + ToLower(isoCountryCode); }
+std::string CountryFlags::PictureName(std::string_view isoCountryCode) {
+    return "flags/" + ToLower(isoCountryCode);
+}
 
 }  // namespace fw

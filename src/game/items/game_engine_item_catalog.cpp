@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/lookup.h"
 #include "engine/core/text.h"
-#include "game/foundation/game_engine_property_list.h"
 #include "game/foundation/game_engine_device.h"
 #include "game/foundation/game_engine_misc.h"
+#include "game/foundation/game_engine_property_list.h"
 #include "game/items/game_engine_item_definition.h"
 #include "game/items/items.h"
 
@@ -47,14 +47,14 @@ void GameEngineItemDefinition::OnCatalogItemReceived(const online::CatalogItem& 
     tags = catalogItem.Tags;
     isStackable = catalogItem.IsStackable;
     configurationReceived = true;
-    _catalogItem.emplace(catalogItem);
+    _catalogItem = catalogItem;
     ParseAttributes();
 }
 
 void GameEngineItemDefinition::MergeBundle(const online::CatalogItem& catalogItem) {
     bundledItems.clear();
     if (!catalogItem.Bundle) return;
-    bundledVirtualCurrencies = online::CurrencyAmounts(catalogItem.Bundle->BundledVirtualCurrencies);
+    bundledVirtualCurrencies = catalogItem.Bundle->BundledVirtualCurrencies;
     for (const std::string& id : catalogItem.Bundle->BundledItems)
         if (GameEngineItemDefinition* item = Items::Instance()->GetItemDefinitionByID(id)) bundledItems.push_back(item);
 }

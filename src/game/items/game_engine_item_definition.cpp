@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kNever = -1;
 
-std::string OfflineCacheKey(const std::string& itemID) { return "RewardOfflineCache_" + itemID; }
+std::string OfflineCacheKey(const std::string& itemID) {
+    return "RewardOfflineCache_" + itemID;
+}
 
 int SecondsUntil(DateTime time) {
     return int(std::clamp<int64_t>((time - DateTime::UtcNow()).WholeSeconds(), 0, std::numeric_limits<int>::max()));
@@ -84,7 +86,9 @@ int GameEngineItemDefinition::RemainingUses() const {
     return content && !content->HasBundleContent() ? content->RemainingUses() : 0;
 }
 
-bool GameEngineItemDefinition::unlocked() const { return itemType == ItemType::AlwaysUnlocked || !instances.empty(); }
+bool GameEngineItemDefinition::unlocked() const {
+    return itemType == ItemType::AlwaysUnlocked || !instances.empty();
+}
 
 bool GameEngineItemDefinition::unlockedOrOfflineCacheUnlocked() const {
     return unlocked() || GameEngineStorage::Instance()->plist.getBool(OfflineCacheKey(itemID), false);

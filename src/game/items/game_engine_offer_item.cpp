@@ -7,16 +7,18 @@
 #include "game/foundation/game_engine_download.h"
 #include "game/foundation/game_engine_misc.h"
 #include "game/foundation/game_engine_property_list.h"
-#include "game/items/game_mode_definition.h"
 #include "game/items/bike_definition.h"
 #include "game/items/character_definition.h"
 #include "game/items/chat_definition.h"
+#include "game/items/game_mode_definition.h"
 #include "game/items/trick_definition.h"
 
 namespace fw {
 namespace {
 
-std::optional<std::string> AsText(std::string text) { return text; }
+std::optional<std::string> AsText(std::string text) {
+    return text;
+}
 
 std::optional<Vec2> ParseVector(std::string_view text) {
     try {
@@ -98,11 +100,12 @@ void GameEngineOfferItem::Prepare() {
 void GameEngineOfferItem::DownloadPicture(const std::string& url, SpritePtr& picture) {
     if (picture || url.empty()) return;
     GameEngineDownload::Instance()->DownloadImage(url, Bind([this, &picture](TexturePtr texture) {
-        picture = Sprite::FromTexture(std::move(texture));
-        PlayerAccount& account = *PlayerAccount::Instance();
-        account.SelectInitialOffer();
-        if (spriteImage && (spriteButtonImage || urlButtonImage.empty())) account.OnOfferRecevied();
-    }));
+                                                      picture = Sprite::FromTexture(std::move(texture));
+                                                      PlayerAccount& account = *PlayerAccount::Instance();
+                                                      account.SelectInitialOffer();
+                                                      if (spriteImage && (spriteButtonImage || urlButtonImage.empty()))
+                                                          account.OnOfferRecevied();
+                                                  }));
 }
 
 bool GameEngineOfferItem::IsEgliable(bool forOfferButton) const {
@@ -111,7 +114,9 @@ bool GameEngineOfferItem::IsEgliable(bool forOfferButton) const {
     return hasPictures && !instances.empty() && !hasRunOut;
 }
 
-bool GameEngineOfferItem::ShouldPopup() const { return shouldPopup && !didPopup && IsEgliable(false); }
+bool GameEngineOfferItem::ShouldPopup() const {
+    return shouldPopup && !didPopup && IsEgliable(false);
+}
 
 void GameEngineOfferItem::OnOfferShow(Json dict) {
     shouldPopup = false;

@@ -24,10 +24,13 @@ void GameEngineStoreItem::Set(GameEngineStore& newStore, const online::StoreEntr
         else
             LogWarning("GameEngineStoreItem: the custom data of '{}' is no JSON object", entry.ItemId);
     }
-    if (const Json* stated = FindMember(customData, "Visible")) visible = ParseBool(TextForm(*stated)).value_or(visible);
+    if (const Json* stated = FindMember(customData, "Visible"))
+        visible = ParseBool(TextForm(*stated)).value_or(visible);
 }
 
-bool GameEngineStoreItem::IsMaxiumumOwned() const { return itemDefinition->IsMaxiumumOwned(&prices); }
+bool GameEngineStoreItem::IsMaxiumumOwned() const {
+    return itemDefinition->IsMaxiumumOwned(&prices);
+}
 
 bool GameEngineStoreItem::CanPurchasableWithVirtualCurrency(const CurrencyCodes* virtualCurrencies) const {
     return itemDefinition->CanPurchasableWithVirtualCurrency(&prices, virtualCurrencies);
@@ -37,9 +40,13 @@ bool GameEngineStoreItem::IsPurchasableWithVirtualCurrency() const {
     return itemDefinition->IsPurchasableWithVirtualCurrency(&prices);
 }
 
-bool GameEngineStoreItem::CanPurchaseItem() const { return itemDefinition->CanPurchaseItem(&prices); }
+bool GameEngineStoreItem::CanPurchaseItem() const {
+    return itemDefinition->CanPurchaseItem(&prices);
+}
 
-bool GameEngineStoreItem::IsFundable() const { return itemDefinition->IsFundable(&prices); }
+bool GameEngineStoreItem::IsFundable() const {
+    return itemDefinition->IsFundable(&prices);
+}
 
 StoreItemPtr GameEngineStore::GetStoreItem(std::string_view itemID) const {
     for (const StoreItemPtr& entry : storeItems)

@@ -17,9 +17,13 @@ namespace {
 constexpr const char* kLastLevelKey = "LastPlayedLevel";
 constexpr const char* kLastCollectionKey = "EventCollectionLastPlayed";
 
-std::string LastEventKey(const EventCollection& collection) { return collection.Name + ".LastPlayedEvent"; }
+std::string LastEventKey(const EventCollection& collection) {
+    return collection.Name + ".LastPlayedEvent";
+}
 
-GameEnginePropertyList& Stored() { return GameEngineStorage::Instance()->plist; }
+GameEnginePropertyList& Stored() {
+    return GameEngineStorage::Instance()->plist;
+}
 
 template <class Item>
 int IndexOrFirst(const std::vector<Item*>& items, const std::optional<std::string>& itemID) {
@@ -112,9 +116,13 @@ TrickDefinition* GameProfile::GetTrickDefinition(int trickNo) const {
     return FindBy(trickDefinitions, &TrickDefinition::trickNo, trickNo);
 }
 
-Chat* GameProfile::GetChat(std::string_view id) const { return FindBy(chatDefinitions, &Chat::id, id); }
+Chat* GameProfile::GetChat(std::string_view id) const {
+    return FindBy(chatDefinitions, &Chat::id, id);
+}
 
-void GameProfile::SetLastPlayedLevel(const std::string& levelName) { Stored().setString(kLastLevelKey, levelName); }
+void GameProfile::SetLastPlayedLevel(const std::string& levelName) {
+    Stored().setString(kLastLevelKey, levelName);
+}
 
 std::string GameProfile::GetLastPlayedLevel() const {
     return Stored().getString(kLastLevelKey, levelDefinitions.at(0)->levelName);

@@ -15,6 +15,8 @@ std::string ToString(LevelMode mode) {
     return std::to_string(int(mode));
 }
 
-std::string LevelDefinition::Key() const { return ReplaceAll(name, kNamePrefix, ""); }
+std::string LevelDefinition::Key() const {
+    return ReplaceAll(name, kNamePrefix, "");
+}
 
 }  // namespace fw

@@ -46,9 +46,13 @@ MatchMaker::MatchMaker(int testRank, const LevelDefinition* level) {
     LoadLevelCounters();
 }
 
-int MatchMaker::GetLevelBikeIndex(const LevelDefinition& level) { return (level.bike != 0 ? level.bike : level.rank) - 1; }
+int MatchMaker::GetLevelBikeIndex(const LevelDefinition& level) {
+    return (level.bike != 0 ? level.bike : level.rank) - 1;
+}
 
-bool MatchMaker::HasWeakerBike() const { return bikeIndexHuman < GetLevelBikeIndex(*selectedLevel); }
+bool MatchMaker::HasWeakerBike() const {
+    return bikeIndexHuman < GetLevelBikeIndex(*selectedLevel);
+}
 
 bool MatchMaker::ShouldWin(int playerNo) {
     if (playerNo == botNo) return false;

@@ -87,7 +87,7 @@ private:
     const LevelDefinition* selectedLevel = nullptr;
     int selectedLevelNo = 0;
     std::vector<std::optional<LevelCounter>> levelCounter;
-    std::optional<bool> shouldWin;                // both for the local player
+    std::optional<bool> shouldWin;  // both for the local player
     std::optional<bool> shouldBeClose;
 };
 

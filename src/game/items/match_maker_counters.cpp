@@ -32,7 +32,8 @@ Json EncodeCounter(const LevelCounter& counter) {
 
 std::string EncodeCounters(const CounterTable& table) {
     Json array = Json::array();
-    for (const std::optional<LevelCounter>& counter : table) array.push_back(counter ? EncodeCounter(*counter) : Json());
+    for (const std::optional<LevelCounter>& counter : table)
+        array.push_back(counter ? EncodeCounter(*counter) : Json());
     return DumpJson(array);
 }
 
@@ -58,7 +59,9 @@ void MatchMaker::LoadLevelCounters() {
     if (!HasCounterSlot()) LogError("MatchMaker: level number {} has no counter", selectedLevelNo);
 }
 
-bool MatchMaker::HasCounterSlot() const { return selectedLevelNo >= 0 && selectedLevelNo < std::ssize(levelCounter); }
+bool MatchMaker::HasCounterSlot() const {
+    return selectedLevelNo >= 0 && selectedLevelNo < std::ssize(levelCounter);
+}
 
 LevelCounter MatchMaker::CurrentCounter() const {
     return HasCounterSlot() ? levelCounter[selectedLevelNo].value_or(LevelCounter{}) : LevelCounter{};
@@ -93,7 +96,9 @@ void MatchMaker::IncreaseLevelWonCounter() {
     analytics.EndProgressionEvent("Race", levelName, true, extraAttempts);
 }
 
-void MatchMaker::IncreaseLevelLostCounter() { RecordFailure(&LevelCounter::lost, '-', "Progress:ShouldWinButLost:"); }
+void MatchMaker::IncreaseLevelLostCounter() {
+    RecordFailure(&LevelCounter::lost, '-', "Progress:ShouldWinButLost:");
+}
 
 void MatchMaker::IncreaseLevelGaveUpCounter(bool validAttempt) {
     if (validAttempt) RecordFailure(&LevelCounter::gaveup, 'x', "Progress:ShouldWinButGaveUp:");

@@ -33,9 +33,13 @@ int RankDefinition::xpToRank(int xp) const {
     return rank;
 }
 
-int RankDefinition::xpRelativeToRank(int xp) const { return xp - _ranks[xpToRank(xp)].xpRequired; }
+int RankDefinition::xpRelativeToRank(int xp) const {
+    return xp - _ranks[xpToRank(xp)].xpRequired;
+}
 
-int RankDefinition::xpRequiredForNextRank(int xp) const { return _ranks[xpToRank(xp)].relativeXpRequiredForNextRank; }
+int RankDefinition::xpRequiredForNextRank(int xp) const {
+    return _ranks[xpToRank(xp)].relativeXpRequiredForNextRank;
+}
 
 const League& RankDefinition::GetLeague(int rank) const {
     for (const League& league : leagues)

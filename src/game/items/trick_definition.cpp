@@ -11,7 +11,9 @@ void TrickDefinition::OnCatalogItemReceived(const online::CatalogItem& catalogIt
     boardRotateSpeed = CustomReal("boardRotateSpeed").value_or(boardRotateSpeed);
 }
 
-int TrickDefinition::trickUsedCount() const { return GameEngineStorage::Instance()->plist.getInt(name + "Count", 0); }
+int TrickDefinition::trickUsedCount() const {
+    return GameEngineStorage::Instance()->plist.getInt(name + "Count", 0);
+}
 
 void TrickDefinition::SetTrickUsedCount(int count) {
     GameEngineStorage::Instance()->plist.setInt(name + "Count", count);

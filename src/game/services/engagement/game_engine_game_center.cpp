@@ -9,11 +9,15 @@
 namespace fw {
 namespace {
 
-online::GameServices& Provider() { return Service<online::GameServices>(); }
+online::GameServices& Provider() {
+    return Service<online::GameServices>();
+}
 
 }  // namespace
 
-void GameEngineGameCenter::OnStart() { Provider().Activate({"profile"}); }
+void GameEngineGameCenter::OnStart() {
+    Provider().Activate({"profile"});
+}
 
 void GameEngineGameCenter::Authenticate(std::function<void()> authenticateSuccess, OnText authenticateFailed) {
     Provider().SignIn([authenticateSuccess, authenticateFailed](bool success) {
@@ -24,7 +28,9 @@ void GameEngineGameCenter::Authenticate(std::function<void()> authenticateSucces
     });
 }
 
-bool GameEngineGameCenter::IsAuthenticated() const { return Provider().IsSignedIn(); }
+bool GameEngineGameCenter::IsAuthenticated() const {
+    return Provider().IsSignedIn();
+}
 
 std::optional<std::string> GameEngineGameCenter::GetLocalPlayerName() const {
     return IsAuthenticated() ? std::optional(Provider().PlayerName()) : std::nullopt;
