@@ -30,7 +30,7 @@ AnimationClip Trick(const Pose& throwing) {
 }  // namespace
 
 AnimationClip BikeSit() {
-    return Move(Riding(38)).To(0.25f, Riding(42, 0.012f)).Loop(0.25f);
+    return Move(Riding(45)).To(0.25f, Riding(49, 0.012f)).Loop(0.25f);
 }
 
 AnimationClip BikeSitStable() {

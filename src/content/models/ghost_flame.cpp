@@ -55,11 +55,7 @@ GhostFire& BuildGhostFlame(Node& node) {
                                                .surface = Surface::Transparent,
                                                .lit = false,
                                                .twoSided = true});
-
-    // Two crossed sheets, since the flame never turns and not every camera looks along z.
-    MeshBuilder sheets;
-    sheets.Panel({}, kFlameSize).Push({}, Euler(0, 90, 0)).Panel({}, kFlameSize);
-    node.Add<MeshRenderer>(sheets.Build(), material).castsShadow = false;
+    node.Add<MeshRenderer>(MeshBuilder().Panel({}, kFlameSize).Build(), material).castsShadow = false;
 
     auto& fire = node.Add<GhostFire>();
     fire.totalCells = kCellCount;
