@@ -119,7 +119,7 @@ void GameEngineMenuManager::OpenMenu(GameEngineMenu& menu, float overrideOpenMen
     const float delay = overrideOpenMenuTime == kOwnDelay ? menu.openDelayTime : overrideOpenMenuTime;
     if (delay != 0)
         After("DelayedOpenMenu", delay, [this] { DelayedOpenMenu(); });
-    else
+    else if (!menu.IsClosing)  // its opening hook may have shown another menu already
         menu.SetIsOpen(true);
 }
 
