@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/pictures.h"
 #include "engine/scene/scene.h"
+#include "game/foundation/game_engine.h"
 #include "online/local/local_services.h"
 
 namespace fw {
@@ -60,6 +61,7 @@ void Application::Start(RuntimeSettings runtimeSettings) {
     content::ChooseBuildConfiguration(settings.options.config);
 
     if (settings.onAssembled) settings.onAssembled();
+    if (!settings.firstScene.empty()) GameEngine::Initialize();
     if (GetScene().IsRegistered(settings.firstScene)) GetScene().Load(settings.firstScene);
 }
 

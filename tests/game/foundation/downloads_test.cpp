@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.h"
+#include "engine/scene/template.h"
+#include "game/foundation/game_engine.h"
+#include "game/foundation/game_engine_app_config.h"
+#include "game/foundation/game_engine_build_settings.h"
+#include "game/foundation/game_engine_download.h"
+#include "game/foundation/game_engine_patch.h"
+#include "game/foundation/game_engine_storage.h"
+#include "game/game_test.h"
+#include "support/http_server.h"
+
+namespace fw {
+namespace {
+
+using InstallType = GameEngineStorage::InstallType;
+
+constexpr const char* kConfigPath = "/appconfig_v1.android.plist";
+constexpr const char* kPatchPath = "/patch_v1.plist";
+constexpr const char* kNonsense = "<html><body>Please sign in to this network</body></html>";
+
+std::string Pricing(const std::string& value) {
+    return "<plist><dict><key>Pricing</key><dict><key>AppIsFreeOnAppStore</key>" + value + "</dict></dict></plist>";
+}
+
+/// The configuration host is a real server on this machine.
+class DownloadsTest : public GameTest {
+protected:
+    DownloadsTest() {
+        settings.onAssembled = [this] {
+            const auto stored = Templates().Find<GameEngineBuildSettings>(GameEngineBuildSettings::kTemplateName);
+            stored.Edit([this](GameEngineBuildSettings& build) {
+                for (GameEngineBuildConfiguration& configuration : build.configurations) {
+                    configuration.appConfigBucket = "127";
+                    configuration.configurationHostDomain = fmt::format("0.0.1:{}", port);
+                }
+            });
+        };
+        RestartWithSettings();
+    }
+
+    static GameEngineAppConfig& Config() { return *GameEngineAppConfig::Instance(); }
+    static GameEnginePatch& ThePatch() { return *GameEnginePatch::Instance(); }
+
+    void Boot() {
+        GameEngine::Initialize();
+        ASSERT_TRUE(RunUntil([] { return !Config().isDownloading && !ThePatch().isDownloading; }));
+    }
+
+    void ResumeAfter(double minutes) {
+        app->SetInBackground(true);
+        WallClock().Advance(TimeSpan::Minutes(minutes));
+        app->SetInBackground(false);
+        ASSERT_TRUE(RunUntil([] { return !Config().isDownloading; }));
+    }
+
+    HttpServer host;
+    int port = host.Port();
+};
+
+TEST_F(DownloadsTest, ConfigurationComesAtMostHourlyAndLateListenersCatchUp) {
+    host.Serve(kConfigPath, Pricing("<true/>"));
+    Boot();
+    EXPECT_EQ(GameEngineStorage::Instance()->appFirstInstallType, InstallType::FREE);
+    EXPECT_THAT(host.Requests(), testing::Each(testing::HasSubstr(".plist?nocache=17")));
+
+    int calls = 0;
+    GameEngineAppConfig::appConfigDownloadedEvent.Add(&Config(), [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    host.Serve(kConfigPath, Pricing("<false/>"));
+    ResumeAfter(59);
+    EXPECT_EQ(calls, 1);
+    ResumeAfter(1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(GameEngineStorage::Instance()->appFirstInstallType, InstallType::FREE) << "settled for good";
+}
+
+TEST_F(DownloadsTest, NonsenseIsAFailedConfigurationDownload) {
+    host.Serve(kConfigPath, kNonsense);
+    Boot();
+    EXPECT_FALSE(Config().hasDownloaded);
+    EXPECT_EQ(GameEngineStorage::Instance()->appFirstInstallType, InstallType::UNKNOWN);
+
+    host.Serve(kConfigPath, Pricing("<true/>"));
+    ResumeAfter(0);
+    host.Serve(kConfigPath, Pricing("<false/>").substr(0, 60));
+    ResumeAfter(60);
+    EXPECT_TRUE(Config().appConfig.getBool("Pricing/AppIsFreeOnAppStore", false));
+    EXPECT_EQ(log.Count("Failed to download appconfig"), 2);
+}
+
+TEST_F(DownloadsTest, ValueOfTheWrongKindStopsOnlyItsReader) {
+    host.Serve(kConfigPath, Pricing("<date>2026-01-01T00:00:00Z</date>"));
+    bool lastReaderRan = false;
+    GameEngineAppConfig::appConfigDownloadedEvent.Add(&Config(), [] { Config().appConfig.getInt("Pricing", 0); });
+    GameEngineAppConfig::appConfigDownloadedEvent.Add(&Config(), [&] { lastReaderRan = true; });
+    Boot();
+    EXPECT_TRUE(lastReaderRan);
+    EXPECT_EQ(log.Count("bad value in appconfig"), 2);
+}
+
+TEST_F(DownloadsTest, PatchIsCachedAndSurvivesNonsense) {
+    host.Serve(kPatchPath, "<plist><dict><key>Lives</key><integer>5</integer></dict></plist>");
+    GameEngineSerializablePatchableInt lives;
+    lives.defaultValue = 3;
+    lives.patchString = "Lives";
+    EXPECT_EQ(lives.value(), 3);
+    Boot();
+    EXPECT_EQ(lives.value(), 5);
+
+    host.Serve(kPatchPath, kNonsense);
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        Boot();
+        EXPECT_FALSE(ThePatch().hasDownloaded);
+        EXPECT_EQ(ThePatch().plist.getInt("Lives", 0), 5);
+    }
+
+    Restart();
+    WriteFileAtomically(FilesFolder() / "patch_v1.plist", std::string(64, 'x'));
+    EXPECT_TRUE(ThePatch().plist.Entries().empty());
+}
+
+TEST_F(DownloadsTest, GameStartsWhileTheHostIsSlowOrDown) {
+    host.Stall(kConfigPath);
+    GameEngine::Initialize();
+    Tick(3);
+    EXPECT_TRUE(Config().isDownloading);
+
+    port = HttpServer().Port();
+    Restart();
+    Boot();
+    EXPECT_FALSE(Config().hasDownloaded);
+    EXPECT_TRUE(log.Contains("Patch: Failed to download patch, "));
+}
+
+TEST_F(DownloadsTest, PicturesAreCachedAndFailuresNeverCallBack) {
+    host.Serve("/a/offer.png", Texture(3, 2).EncodePng());
+    host.Serve("/page.png", kNonsense);
+    std::vector<TexturePtr> received;
+    const auto fetch = [&](const std::string& path, bool noCache) {
+        GameEngineDownload::Instance()->DownloadImage(
+            host.Address(path), [&](TexturePtr texture) { received.push_back(texture); }, noCache);
+    };
+
+    fetch("/a/offer.png", false);
+    ASSERT_TRUE(RunUntil([&] { return received.size() == 1; }));
+    fetch("/b/offer.png", false);
+    ASSERT_EQ(received.size(), 2u) << "the cache answers at once";
+    EXPECT_EQ(received[1]->Size(), Vec2(3, 2));
+
+    fetch("/b/offer.png", true);
+    fetch("/page.png", false);
+    ASSERT_TRUE(RunUntil([&] { return log.Count("GameEngineDownload, failed to download") == 2; }));
+    EXPECT_EQ(received.size(), 2u);
+}
+
+}  // namespace
+}  // namespace fw
