@@ -12,6 +12,10 @@ void Game::OnCreate() {
     global = Global::global();
 }
 
+int Game::Order(Hook) const {
+    return 0;
+}
+
 int Game::rnd(int min, int max) {
     return GameRandom().Int(min, max);
 }
