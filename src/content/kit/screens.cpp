@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/template.h"
+#include "engine/ui/tweens.h"
 #include "game/menu_framework/game_engine_menu_animation.h"
 #include "game/menu_framework/game_engine_panel_spinner.h"
 
@@ -64,8 +65,15 @@ GameEnginePanelSpinner& AddSpinner(Node& node, NodeRef plate, std::string text) 
     return spinner;
 }
 
+/// Holds the spinner back for a moment, so that a quick answer does not make the screen blink.
+class LateFadeIn final : public Component {
+    void OnCreate() override { ui::FadeTo(GetNode().Require<ui::Group>(), 1, 0.15f, 0.15f); }
+};
+
 void BuildSpinner(Node& node) {
     ui::BoxOf(node).Stretch();
+    node.Add<ui::Group>().alpha = 0;
+    node.Add<LateFadeIn>();
     Patch(node, "Dim", kNavyDeep.WithAlpha(0.55f));
     AddSpinner(node, FitContent(Size(Panel(node), {420, ui::kNoSize}), false, true), "PLEASE WAIT...");
 }
@@ -127,7 +135,7 @@ void AddPopupFrame(Menu& menu, std::string title, Vec2 size) {
     menu.audioClipOpen = Sounds().Get(content::sounds::kMenuOpen);
     Scrim(menu);
     Node& window = Window(menu, size);
-    Panel(window).color.a = 1;
+    Panel(window);
     ui::Image& band = Patch(window, "TitleBand", kNavyLight, {kPanelRadius - 2, 0});
     Dock(band, Align::Top, kPopupTitleHeight - 2, Margins::All(2));
     Named(Fill(Label(band, kTitle.Sized(32), std::move(title)), Margins::Symmetric(kPopupTitleHeight, 0)), kTitleName);

@@ -28,7 +28,7 @@ ui::Image& Patch(NodeRef parent, std::string name, Color color, ui::Corners radi
 
 ui::Image& Panel(NodeRef parent, std::string name) {
     auto& panel = Area(parent, std::move(name)).Add<ui::Image>();
-    panel.color = kNavy.WithAlpha(0.96f);
+    panel.color = kNavy;
     panel.shape = {.radius = kPanelRadius,
                    .bottomShade = kWhite.Shaded(0.85f),
                    .outlineWidth = 2,

@@ -169,6 +169,7 @@ TEST_F(GalleryTest, IsWorkedByGamepad) {
     Press(PadButton::DpadRight, 4);
     EXPECT_EQ(menu->carousel->selectedPage, 2);
     menu->ShowSpinner();
+    session.Wait(0.5f);
     KeepShot("spinner");
 }
 
