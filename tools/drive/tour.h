@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drive/session.h"
+#include "drive/vocabulary.h"
+
+namespace fw {
+class GameEngineMenu;
+}
+
+namespace fw::drive {
+
+/// A walk through some screens that saves a picture of each. Every leg of the tour gets a game of its own, just
+/// booted on empty files. All of these throw a StepFailure when they fail.
+class Tour {
+public:
+    Tour(const DriveOptions& options, std::filesystem::path folder, std::vector<std::string>& shots);
+
+    Session& GetSession() { return session; }
+
+    /// Runs script lines, one on each line of the text.
+    void Run(const std::string& script);
+    /// Logs in as a player with the first run behind them, some experience and some money, and nothing pending, and
+    /// ends in the game-mode menu.
+    void BeginAsRegular();
+    /// Shows a menu as a full screen, or over the current one, and waits until it is open.
+    void Show(GameEngineMenu& menu);
+    void Push(GameEngineMenu& menu);
+
+    /// Lets the current menu settle, and saves the frame under the name of its class, or under this one.
+    void Shoot();
+    void Shoot(const std::string& name);
+
+private:
+    Session session;
+    Vocabulary vocabulary;
+    std::filesystem::path folder;
+    std::vector<std::string>& shots;
+};
+
+/// The `tour` command. Unless `onlyLeg` is empty, it walks only the leg of that name.
+bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg);
+
+// The legs. Each has a file of its own, and a row in tour.cpp.
+void TourFrontMenus(Tour& tour);
+
+}  // namespace fw::drive
