@@ -18,10 +18,10 @@ void RiserBar(BikeRig& rig, Color color, Color grips) {
 
 /// A BMX: small wheels with five fat spokes, a low frame, a tall braced bar and pegs.
 void Sparrow(Node& node, Color paint) {
-    BikeRig rig({.wheelRadius = 0.4f,
+    BikeRig rig({.wheelRadius = 0.43f,
                  .wheelbase = 1.46f,
                  .headAngle = 74,
-                 .forkLength = 0.5f,
+                 .forkLength = 0.52f,
                  .bottomBracket = At(-0.14f, 0.42f),
                  .saddle = At(-0.34f, 1.1f),
                  .grip = {0.34f, 1.33f, 0.42f}},
@@ -42,9 +42,9 @@ void Sparrow(Node& node, Color paint) {
     rig.Assemble(node);
 }
 
-/// A dirt jumper: a sloping hardtail with a sprung fork, tan knobbly tyres and a mud flap.
+/// A dirt jumper: a sloping frame with a sprung fork, tan knobbly tyres and a mud flap.
 void Mudlark(Node& node, Color paint) {
-    BikeRig rig({.wheelRadius = 0.45f, .wheelbase = 1.54f, .forkLength = 0.65f, .forkSag = 0.04f}, paint);
+    BikeRig rig({.wheelRadius = 0.45f, .wheelbase = 1.54f, .forkLength = 0.65f}, paint);
     rig.Wheels({.tyreWidth = 0.11f, .knobs = 12, .tyre = Color::Hex(0x6B4A32), .rim = kCarbon});
     rig.MainTriangle(0.045f, 0.5f);
     rig.Stays(rig.swingArm.Paint(paint), 0.03f, rig.OnSeatTube(0.5f));
@@ -174,7 +174,6 @@ void Penguin(Node& node, Color paint) {
                  .wheelbase = 1.72f,
                  .forkLength = 0.68f,
                  .headLength = 0.14f,
-                 .forkSag = 0.04f,
                  .grip = {0.36f, 1.38f, 0.42f}},
                 paint);
     rig.Wheels({.tyreWidth = 0.23f,

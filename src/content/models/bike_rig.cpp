@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kTubeSides = 6;
 constexpr int kWheelSegments = 16;
+/// Makes a bike ride a shade nose-up. Nose-down it would read a gentle climb as level, and press itself into it.
+constexpr float kFrontDropMetres = 0.02f;
 constexpr float kCrankArmMetres = 0.18f;
 constexpr float kChainringMetres = 0.12f;
 const Material kEnamel{.gloss = 0.35f};
@@ -38,7 +40,7 @@ BikeRig::BikeRig(const BikeGeometry& geometry, Color paint)
       paint(paint),
       steeringUp(Radial(180 - geometry.headAngle)),
       rearAxle(At(-geometry.wheelbase / 2, geometry.wheelRadius)),
-      frontAxle(At(geometry.wheelbase / 2, geometry.wheelRadius - geometry.forkSag)),
+      frontAxle(At(geometry.wheelbase / 2, geometry.wheelRadius - kFrontDropMetres)),
       bracket(geometry.bottomBracket),
       crown(OnFork(geometry.forkLength)),
       headTop(OnFork(geometry.forkLength + geometry.headLength)) {
@@ -49,14 +51,14 @@ void BikeRig::Wheels(const WheelStyle& style) {
     constexpr float kKnobMetres = 0.02f;
     const float tube = style.tyreWidth / 2;
     const float outer = geometry.wheelRadius - (style.knobs > 0 ? kKnobMetres : 0);
-    const float rimOuter = outer - 1.6f * tube, rimInner = rimOuter - style.rimDepth;
+    const float rimOuter = outer - 1.5f * tube, rimInner = rimOuter - style.rimDepth;
     clearance = tube + 0.045f;
 
     MeshBuilder& wheel = frontWheel;
     wheel.Paint(style.tyre).Torus({}, kRight, outer - tube, tube, kWheelSegments, 5);
     wheel.Paint(style.rim).Push({}, Euler(0, 0, 90));
-    wheel.Lathe({}, {{rimInner, 0}, {rimOuter, -0.8f * tube}}, kWheelSegments);
-    wheel.Lathe({}, {{rimOuter, 0.8f * tube}, {rimInner, 0}}, kWheelSegments).Pop();
+    wheel.Lathe({}, {{rimInner, 0}, {rimOuter, -1.02f * tube}}, kWheelSegments);
+    wheel.Lathe({}, {{rimOuter, 1.02f * tube}, {rimInner, 0}}, kWheelSegments).Pop();
     wheel.Cylinder(Aside(-clearance), Aside(clearance), 0.045f, kTubeSides);
     wheel.Paint(style.spoke);
     for (int i = 0; i < style.spokes; ++i)

@@ -27,7 +27,6 @@ struct BikeGeometry {
     float headAngle = 70;      // degrees of the steering axis from level
     float forkLength = 0.60f;  // from the front axle to the crown
     float headLength = 0.17f;
-    float forkSag = 0;  // how far an unloaded fork hangs below a loaded one
     Vec3 bottomBracket = At(-0.14f, 0.44f);
     Vec3 saddle = At(-0.34f, 1.15f);
     Vec3 grip{0.34f, 1.35f, 0.40f};  // the right one

@@ -89,7 +89,7 @@ void BuildSkidTrail(Node& node) {
     constexpr Color kRubber = Color::Hex(0x1E1812, 0.38f);
     auto& trail = node.Add<TrailRenderer>();
     trail.liesFlat = true;
-    trail.startWidth = trail.endWidth = 0.17f;
+    trail.startWidth = trail.endWidth = 0.24f;
     trail.minVertexDistance = 0.5f;
     trail.startColor = kRubber;
     trail.endColor = kRubber.WithAlpha(0);

@@ -23,13 +23,15 @@ Node& AddPart(Node& stick, std::string name, Vec3 position = {}) {
     return part;
 }
 
-/// Chest and head of a rider on the bike, and no more: it must clear ramps and the inside of loops.
+/// Chest and head of a rider on the bike, and a feeler at handlebar height just past the front wheel, without which the
+/// wheel would meet a wall first and only an exactly square hit would crash. Both must clear ramps and loops.
 Node& AddCrashSensor(Node& stick) {
     auto& body = stick.Add<RigidBody>();
     body.isSensor = true;
     body.useGravity = false;
     Node& shape = AddPart(stick, "BodyCollider", {0.28f, 0.95f, 0});
     shape.Add<CapsuleCollider>(0.26f, 0.9f);
+    shape.Add<SphereCollider>(0.15f, Vec3{1.4f, -0.5f, 0});
     return shape;
 }
 

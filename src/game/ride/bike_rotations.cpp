@@ -80,9 +80,9 @@ void Bike::TurnBody(float previousHeading, float turnStep) {
     Node& node = GetNode();
     const float turned = DeltaAngle(previousHeading, rot3dnow);
     if (!inAir) {
-        const float yaw = horizontal ? DeltaAngle(node.EulerAngles().y, rot3dnow)
-                                     : Clamp(turned, -rot3dspeedGround, rot3dspeedGround);
-        node.Rotate({0, yaw, 0});
+        // Upside down in a loop a turn about the bike's own up axis changes the yaw the other way.
+        const float steepTurn = Clamp(turned, -rot3dspeedGround, rot3dspeedGround) * Sign(node.Up().y);
+        node.Rotate({0, horizontal ? DeltaAngle(node.EulerAngles().y, rot3dnow) : steepTurn, 0});
         return;
     }
 

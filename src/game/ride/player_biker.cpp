@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "game/account/network_manager.h"
 #include "game/account/player_account.h"
 #include "game/foundation/game_engine_math.h"
 #include "game/items/game_profile.h"
@@ -62,7 +63,12 @@ void PlayerBiker::InitStickAndBike(const StartPosition* startPosition) {
 }
 
 void PlayerBiker::TakeRank() {
-    if (IsLocal() && PlayerAccount::IsAwake()) rank = PlayerAccount::Instance()->userProfile->rank();
+    // A ride needs no account, so it creates neither service.
+    if (IsLocal()) {
+        if (PlayerAccount::IsAwake()) rank = PlayerAccount::Instance()->userProfile->rank();
+    } else if (NetworkManager::IsAwake() && NetworkManager::Instance()->opponentPlayer) {
+        rank = NetworkManager::Instance()->opponentPlayer->rank;
+    }
 }
 
 void PlayerBiker::Activate(bool stickActive, bool bikeActive) {

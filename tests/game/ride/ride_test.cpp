@@ -1,0 +1,85 @@
+#include "game/ride/ride_test.h"
+
+#include "content/models/pair_builder.h"
+#include "engine/render/camera.h"
+#include "game/items/game_profile.h"
+#include "game/race/global.h"
+#include "game/race/spawn_point.h"
+#include "game/ride/camera_move.h"
+#include "game/ride/checkpoint_controller.h"
+
+namespace fw {
+namespace {
+
+/// Takes the race controller's place in the physics step.
+struct Hands : Component {
+    void OnPhysicsStep() override { step(); }
+
+    std::function<void()> step;
+};
+
+template <class T>
+T& FindOrAdd(std::string name) {
+    T* found = GetScene().Find<T>();
+    return found ? *found : GetScene().AddNode(std::move(name)).Add<T>();
+}
+
+}  // namespace
+
+Terrain& RideTest::LayGround() {
+    Node& node = GetScene().AddNode("Ground");
+    node.SetPosition({-200, 0, -200});
+    auto& terrain = node.Add<Terrain>();
+    terrain.data = std::make_shared<TerrainData>(201, 200, Vec3{400, 20, 400});
+    node.Add<TerrainCollider>(terrain.data);
+    using enum TerrainTextureData::TerrainTexture;
+    node.Add<TerrainTextureData>().terrainTexture = {Road, Sand, Gras, Snow};
+    return terrain;
+}
+
+BoxCollider& RideTest::AddZone(std::string_view material, Vec3 center, Vec3 size) {
+    auto& zone = GetScene().AddNode(std::string(material)).Add<BoxCollider>(size, center);
+    zone.SetTrigger(true);
+    zone.SetMaterial({std::string(material)});
+    return zone;
+}
+
+void RideTest::AddRace() {
+    GameProfile& profile = *GameProfile::Instance();
+    profile.SetSelectedLevelDefinition(profile.levelDefinitions.front(), GameMode::Training);
+
+    Node& root = GetScene().AddNode("Global");
+    auto& global = root.Add<Global>();
+    global.game = game = root.Add<Game>();
+    global.playersReady = true;
+    game->SetEnabled(false);
+    game->terrainTextureData = GetScene().Find<TerrainTextureData>();
+    game->spawnPointController = FindOrAdd<SpawnPointController>("SpawnPoints");
+    game->checkpointController = FindOrAdd<CheckpointController>("Track");
+    game->cameraMove = FindOrAdd<Camera>("Camera").GetNode().GetOrAdd<CameraMove>();
+
+    root.Add<Hands>().step = [this] {
+        const bool wasRiding = stick->isRiding;
+        game->UpdateBiker(*pair, leftStick, rightStick, false);
+        crashes += wasRiding && !stick->isRiding;
+    };
+}
+
+void RideTest::StartRide(Vec3 position, int bikeIndex, float heading) {
+    leftStick = rightStick = {};
+    crashes = 0;
+    AddRace();
+    GameProfile::Instance()->selectedBike[PlayerBiker::kLocalPlayerNo] = bikeIndex;
+    pair = Templates().Find<PlayerBiker>(content::kPairTemplate).Instantiate();
+    bike = pair->bike;
+    stick = pair->stick;
+    Tick();
+
+    pair->Reset(position + Vec3{0, 0.05f, 0}, heading);
+    bike->SetAttributes(1);
+    game->start = 1;
+    game->life = 10;
+    RunUntil([this] { return pair->HasSettled(); });
+}
+
+}  // namespace fw
