@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kTubeSides = 6;
 constexpr int kWheelSegments = 16;
-/// Makes a bike ride a shade nose-up. Nose-down it would read a gentle climb as level, and press itself into it.
-constexpr float kFrontDropMetres = 0.02f;
 constexpr float kCrankArmMetres = 0.18f;
 constexpr float kChainringMetres = 0.12f;
 const Material kEnamel{.gloss = 0.35f};
@@ -40,7 +38,7 @@ BikeRig::BikeRig(const BikeGeometry& geometry, Color paint)
       paint(paint),
       steeringUp(Radial(180 - geometry.headAngle)),
       rearAxle(At(-geometry.wheelbase / 2, geometry.wheelRadius)),
-      frontAxle(At(geometry.wheelbase / 2, geometry.wheelRadius - kFrontDropMetres)),
+      frontAxle(At(geometry.wheelbase / 2, geometry.wheelRadius)),
       bracket(geometry.bottomBracket),
       crown(OnFork(geometry.forkLength)),
       headTop(OnFork(geometry.forkLength + geometry.headLength)) {

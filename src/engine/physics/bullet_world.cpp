@@ -2,18 +2,17 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/smooth_contact.h"
 #include "engine/scene/node.h"
 
 namespace fw {
 namespace {
 
 constexpr int kPooledContacts = 512;
-/// A contact with a mesh whose normal is closer than this cosine to the face's counts as lying on the face.
-constexpr float kOnFaceCosine = 0.7f;
 
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -43,39 +42,13 @@ const PhysicsMaterial& MaterialOf(const btCollisionObjectWrapper& side) {
     return static_cast<const Collider*>(shape->getUserPointer())->Material();
 }
 
-/// Gives a contact with a triangle the face's normal, so that nothing snags on the edges within a surface.
-void SmoothInnerEdge(btManifoldPoint& point, const btCollisionObjectWrapper& triangle, bool triangleIsB) {
-    const btCollisionObject& ground = *triangle.getCollisionObject();
-    btVector3 face;
-    static_cast<const btTriangleShape*>(triangle.getCollisionShape())->calcNormal(face);
-    face = ground.getWorldTransform().getBasis() * face;
-
-    const btVector3 outwards = triangleIsB ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-    if (ground.getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
-        if (face.y() < 0) face = -face;
-    } else {
-        if (face.dot(outwards) < 0) face = -face;
-        if (!(face.dot(outwards) > kOnFaceCosine)) return;
-    }
-
-    if (triangleIsB) {
-        point.m_normalWorldOnB = face;
-        point.m_positionWorldOnB = point.m_positionWorldOnA - face * point.m_distance1;
-        point.m_localPointB = ground.getWorldTransform().invXform(point.m_positionWorldOnB);
-    } else {
-        point.m_normalWorldOnB = -face;
-        point.m_positionWorldOnA = point.m_positionWorldOnB - face * point.m_distance1;
-        point.m_localPointA = ground.getWorldTransform().invXform(point.m_positionWorldOnA);
-    }
-}
-
 bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                     const btCollisionObjectWrapper* b, int, int) {
     const PhysicsMaterial &first = MaterialOf(*a), &second = MaterialOf(*b);
     point.m_combinedFriction = std::min(first.friction, second.friction);
     point.m_combinedRestitution = (first.bounce + second.bounce) / 2;
-    if (IsTriangle(*a)) SmoothInnerEdge(point, *a, false);
-    if (IsTriangle(*b)) SmoothInnerEdge(point, *b, true);
+    if (IsTriangle(*a)) SmoothContact(point, *a, false);
+    if (IsTriangle(*b)) SmoothContact(point, *b, true);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/shape.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -91,7 +92,10 @@ void Shape::BuildTriangles(const Mesh& mesh) {
 
     triangles = std::make_unique<btTriangleIndexVertexArray>(mesh.TriangleCount(), indices.data(), 3 * sizeof(int),
                                                              mesh.vertices.size(), numbers.data(), 3 * sizeof(float));
-    shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    auto surface = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    edgeAngles = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(surface.get(), edgeAngles.get());
+    shape = std::move(surface);
 }
 
 void Shape::Build(const TerrainGeometry& terrain) {

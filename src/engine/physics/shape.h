@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
 #include "engine/physics/collider.h"
 
@@ -41,6 +42,7 @@ private:
     std::vector<float> numbers;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btTriangleInfoMap> edgeAngles;
 
     std::unique_ptr<btCollisionShape> shape;
 };

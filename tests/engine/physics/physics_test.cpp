@@ -4,7 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/terrain.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_builder.h"
 #include "support/engine_test.h"
 
 namespace fw {
@@ -222,6 +222,18 @@ TEST_F(PhysicsTest, AFrictionlessBodySlidesOverTerrainWithoutSnagging) {
     auto& body = node.Add<RigidBody>();
     body.velocity = {20, 0, 3};
     RunFor(4);
+    EXPECT_NEAR(body.velocity.x, 20, 0.1f);
+}
+
+TEST_F(PhysicsTest, ABallPressedIntoAWallOfTrianglesSlidesAlongIt) {
+    MeshBuilder wall;
+    wall.Sheet(100, 1, [](float u, float v) { return Vec3{100 * u, 0, 0.6f * v - 0.5f}; });
+    Place("wall", {}).Add<MeshCollider>(wall.Build());
+    Node& node = Place("ball", {1, 0, 0});
+    node.Add<SphereCollider>(0.4f).SetMaterial({"Ice", 0});
+    auto& body = node.Add<RigidBody>();
+    body.velocity = {20, 0, 0};
+    for (int i = 0; i < 200; ++i, Tick()) node.SetPosition({node.Position().x, 0.1f, 0});
     EXPECT_NEAR(body.velocity.x, 20, 0.1f);
 }
 

@@ -196,8 +196,11 @@ TEST_F(BikeTest, TheHeaviestLayerNamesTheSurfaceUpToTheFarBorder) {
     const struct {
         Vec3 position;
         Surface expected;
-    } cases[] = {{{-200, 0, -200}, Surface::Gras}, {{-197, 0, -199}, Surface::Sand}, {{-199, 0, -197}, Surface::Road},
-                 {{200, 0, 200}, Surface::Snow},   {{200.1f, 0, 0}, Surface::Water}};
+    } cases[] = {{{-200, 0, -200}, Surface::Gras},
+                 {{-197, 0, -199}, Surface::Sand},
+                 {{-199, 0, -197}, Surface::Road},
+                 {{200, 0, 200}, Surface::Snow},
+                 {{200.1f, 0, 0}, Surface::Water}};
     for (const auto& [position, expected] : cases)
         EXPECT_EQ(GetScene().Find<TerrainTextureData>()->GetTerrainTexture(position), expected) << position.x;
 }
