@@ -88,13 +88,19 @@ Sketch& Sketch::Shape(Vec2 center, float reach, Color color, const std::function
 void Sketch::Cover(Vec2 center, float reach, Color color, const std::function<float(Vec2)>& coverage) {
     const glm::ivec2 first = glm::max((center - reach) * pixelsPerUnit - 1.0f, 0.0f);
     const glm::ivec2 end = glm::min((center + reach) * pixelsPerUnit + 2.0f, texture->Size());
+    const std::span<Color32> pixels = texture->EditPixels();
+    const Color32 solid = Pack(color);
+    const Color32 clear = Pack(color.WithAlpha(0));
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
             const float alpha = color.a * coverage((Vec2(x, y) + 0.5f) / pixelsPerUnit - center);
-            const Color below = texture->Pixel(x, y);
-            // A clear pixel takes the colour too, or smoothing would pull a dark fringe out of it.
-            if (alpha > 0 || below.a == 0)
-                texture->SetPixel(x, y, below.a == 0 ? color.WithAlpha(alpha) : Over(color.WithAlpha(alpha), below));
+            Color32& pixel = pixels[y * texture->Width() + x];
+            if (alpha >= 1)
+                pixel = solid;
+            else if (alpha > 0)
+                pixel = Pack(Over(color.WithAlpha(alpha), Unpack(pixel)));
+            else if (pixel.a == 0)
+                pixel = clear;  // it takes the colour too, or smoothing would pull a dark fringe out of it
         }
     }
 }
