@@ -12,7 +12,11 @@ using namespace testing;
 using GameTablesTest = GameTest;
 
 TEST_F(GameTablesTest, AMistakeIsNamedByFileAndKey) {
-    const struct { std::string file, pointer; Json value; std::string key; } cases[] = {
+    const struct {
+        std::string file, pointer;
+        Json value;
+        std::string key;
+    } cases[] = {
         {"bikes.json", "/bikes/1/id", "sparrow", "bikes[1].id"},
         {"bikes.json", "/bikes/2/attributes/Grip", "high", "bikes[2].attributes.Grip"},
         {"bikes.json", "/bikes/2/hoover", true, "bikes[2].hoover"},

@@ -15,7 +15,8 @@ void Outcome::Keep(const BackendError& error) {
     code = error.Error;
 }
 
-void TamperedBackend::RunScript(online::ScriptRequest request, OnResult<online::ScriptResult> onResult, OnError onError) {
+void TamperedBackend::RunScript(online::ScriptRequest request, OnResult<online::ScriptResult> onResult,
+                                OnError onError) {
     auto spoil = [this, request, onResult](online::ScriptResult answer) {
         CallIfSet(onScript, request, answer);
         onResult(answer);
@@ -92,7 +93,8 @@ void AccountTest::Race(const LevelDefinition& level, bool win) {
     ASSERT_TRUE(Await([&](auto ok, auto fail) { Account().StartMultiplayer(level, ok, fail, fail); }).Succeeded());
     MultiplayerResult result(MultiplayerResult::Reason::MatchEnd, false);
     result.win = win;
-    ASSERT_TRUE(Await([&](auto ok, auto fail) { Account().FinishedMultiplayerLevel(level, result, ok, fail); }).Succeeded());
+    ASSERT_TRUE(
+        Await([&](auto ok, auto fail) { Account().FinishedMultiplayerLevel(level, result, ok, fail); }).Succeeded());
 }
 
 std::vector<GameEnginePlayerAccountReward> AccountTest::CollectRewards() {
@@ -109,7 +111,8 @@ std::vector<GameEnginePlayerAccountReward> AccountTest::CollectRewards() {
 
 TamperedBackend& AccountTest::Tamper() {
     const auto tables = std::make_shared<const online::ServerTables>(Service<online::LocalBackend>().Tables());
-    const auto backend = std::make_shared<TamperedBackend>(tables, online::ServerSettings{}, std::make_shared<online::Faults>());
+    const auto backend =
+        std::make_shared<TamperedBackend>(tables, online::ServerSettings{}, std::make_shared<online::Faults>());
     Runtime::Current().Install<online::LocalBackend>(backend);
     Runtime::Current().Install<online::Backend>(backend);
     return *backend;

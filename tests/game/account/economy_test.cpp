@@ -47,8 +47,11 @@ TEST_F(Economy, ARaceThatIsRefusedFailsOrCountsNothingChangesNoBalance) {
     const LevelDefinition& level = Level("2");
     SetBalance("CN", level.fee - 1);
     Outcome broken;
-    EXPECT_TRUE(Await([&](auto ok, auto poor) { Account().PrepareStartMultiplayer(level, false, ok, poor, broken.Failure()); }).Failed());
-    EXPECT_TRUE(Await([&](auto ok, auto poor) { Account().StartMultiplayer(level, ok, poor, broken.Failure()); }).Failed());
+    EXPECT_TRUE(Await([&](auto ok, auto poor) {
+                    Account().PrepareStartMultiplayer(level, false, ok, poor, broken.Failure());
+                }).Failed());
+    EXPECT_TRUE(
+        Await([&](auto ok, auto poor) { Account().StartMultiplayer(level, ok, poor, broken.Failure()); }).Failed());
     EXPECT_EQ(broken.failures, 0);
 
     SetBalance("CN", 1000);
@@ -96,7 +99,8 @@ TEST_F(Economy, EveryFailedPurchaseTellsItsOwnCallerOnce) {
     SetBalance("CA", 12);
     const int coins = Player().coins();
     EXPECT_EQ(Buy(nullptr).message, "Item is not purchasable");
-    EXPECT_EQ(Await([](auto ok, auto fail) { Account().PurchaseItem(&Item("warmed_up"), ok, fail); }).message, "Item is not purchasable");
+    EXPECT_EQ(Await([](auto ok, auto fail) { Account().PurchaseItem(&Item("warmed_up"), ok, fail); }).message,
+              "Item is not purchasable");
     EXPECT_EQ(Buy(Entry("coins_5", "Coins")).message, "Insufficient funds");
 
     const auto haggled = std::make_shared<GameEngineStoreItem>(*Entry("coins_5", "Coins"));
@@ -105,7 +109,8 @@ TEST_F(Economy, EveryFailedPurchaseTellsItsOwnCallerOnce) {
 
     bool lackedFunds = false;
     Player().userVirtualCurrency["CA"] = 1000;
-    Account().PurchaseItem(Entry("coins_5", "Coins"), {}, [&](const auto& error) { lackedFunds = error.insufficientFunds; });
+    Account().PurchaseItem(Entry("coins_5", "Coins"), {},
+                           [&](const auto& error) { lackedFunds = error.insufficientFunds; });
     Settle();
     EXPECT_TRUE(lackedFunds);
     EXPECT_EQ(std::pair(ServerBalance("CA"), ServerBalance("CN")), std::pair(12, coins));
@@ -188,7 +193,8 @@ TEST_F(Economy, OfflineSpendingIsChargedAtTheNextLoginOnce) {
     Faults().isReachable = true;
     for (int login = 0; login < 2; ++login) {
         LogIn();
-        EXPECT_EQ(std::tuple(ServerBalance(), Player().coins(), Account().GetOfflineCurrency("CN")), std::tuple(450, 450, 450));
+        EXPECT_EQ(std::tuple(ServerBalance(), Player().coins(), Account().GetOfflineCurrency("CN")),
+                  std::tuple(450, 450, 450));
     }
 }
 

@@ -30,9 +30,8 @@ protected:
     }
 
     void Register(const std::string& name) {
-        const Outcome added = Await([&](auto ok, auto fail) {
-            Account().AddTarvelleID(name, kPassword, name + "@example.org", ok, fail);
-        });
+        const Outcome added = Await(
+            [&](auto ok, auto fail) { Account().AddTarvelleID(name, kPassword, name + "@example.org", ok, fail); });
         ASSERT_TRUE(added.Succeeded()) << added.message;
     }
 
@@ -59,7 +58,8 @@ TEST_F(Login, TheFirstMakesAGuestAndFillsTheWholeAccount) {
     EXPECT_EQ(Account().GetPlayerData("VersionGameStarted"), "2");
     EXPECT_TRUE(Account().SpinGetSpinnable());
     EXPECT_TRUE(NetworkManager::Instance()->IsConnectedAndReady());
-    for (const BikeDefinition* bike : Profile().bikeDefinitions) EXPECT_TRUE(Profile().GetStoreItemWithItemDefinition(bike));
+    for (const BikeDefinition* bike : Profile().bikeDefinitions)
+        EXPECT_TRUE(Profile().GetStoreItemWithItemDefinition(bike));
     EXPECT_FALSE(log.Contains("not available"));
 
     const std::string id = Player().userPlayerAccountID;
@@ -223,7 +223,9 @@ TEST_F(Login, TwoPlayersOnOneDatabaseBefriendEachOther) {
 }
 
 TEST_F(Login, ASocialIdentityIsLinkedToTheGuestAndBringsItsPicture) {
-    const auto logInSocially = [this] { return Await([](auto ok, auto fail) { Account().LoginWithFacebook(ok, fail); }); };
+    const auto logInSocially = [this] {
+        return Await([](auto ok, auto fail) { Account().LoginWithFacebook(ok, fail); });
+    };
     EXPECT_EQ(logInSocially().message, "Facebook SDK not supported on this platform");
 
     RestartAs("debug");
@@ -240,7 +242,8 @@ TEST_F(Login, ASocialIdentityIsLinkedToTheGuestAndBringsItsPicture) {
     EXPECT_NE(Player().userProfilePicture, Account().userDefaultProfilePicture);
 
     std::vector<bool> found;
-    for (const std::string& other : {identity.PublicId(), "x/../" + identity.PublicId(), identity.PublicId() + "/picture?"})
+    for (const std::string& other :
+         {identity.PublicId(), "x/../" + identity.PublicId(), identity.PublicId() + "/picture?"})
         Account().GetUserFacebookAvatar(other, [&](SpritePtr sprite) { found.push_back(sprite != nullptr); });
     Faults().FailNext("GetFriendsList", errors::kSocialLoginFailed);
     EXPECT_TRUE(Await([](auto ok, auto fail) { Account().GetFriendsList(ok, fail); }).Succeeded());
@@ -271,11 +274,15 @@ TEST_F(Login, TheWatchdogAsksForANewOneAndReportsWhyOnce) {
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"LoginTimeExpired", [] { WallClock().Advance(TimeSpan::Seconds(Account().loginSessionDurationInSeconds)); }},
         {"InternetNotReachable", [] { Faults().isReachable = false; }},
-        {"SessionExpired", [this] {
+        {"SessionExpired",
+         [this] {
              Service<online::LocalBackend>().Administer(Player().userPlayerAccountID, &online::Player::RevokeTickets);
-             EXPECT_EQ(Await([](auto ok, auto fail) { Account().UpdateAccountData(ok, fail); }).code, errors::kInvalidTicket);
-             EXPECT_EQ(Await([](auto ok, auto fail) { Account().GrantItem(Item("coins_video"), ok, fail); }).message, "Invalid Session");
-             EXPECT_EQ(Await([](auto ok, auto fail) { Account().GetFriendsList(ok, fail); }).message, "Invalid session");
+             EXPECT_EQ(Await([](auto ok, auto fail) { Account().UpdateAccountData(ok, fail); }).code,
+                       errors::kInvalidTicket);
+             EXPECT_EQ(Await([](auto ok, auto fail) { Account().GrantItem(Item("coins_video"), ok, fail); }).message,
+                       "Invalid Session");
+             EXPECT_EQ(Await([](auto ok, auto fail) { Account().GetFriendsList(ok, fail); }).message,
+                       "Invalid session");
          }},
     };
     for (const auto& [reason, spoil] : cases) {

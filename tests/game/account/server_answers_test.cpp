@@ -31,7 +31,9 @@ protected:
 
 TEST_F(ServerAnswers, AScriptAppliesWhatItCanAndAlwaysCallsBack) {
     const auto run = [this](const char* script = "CheckForNotifications") {
-        return Await([&](auto ok, auto fail) { Account().ExecuteCloudScript(script, {{"Platform", "Mine"}}, ok, fail); });
+        return Await([&](auto ok, auto fail) {
+            Account().ExecuteCloudScript(script, {{"Platform", "Mine"}}, ok, fail);
+        });
     };
     EXPECT_EQ(run().message, "No user logged in");
     FakeScript("CheckForNotifications");
@@ -108,7 +110,8 @@ TEST_F(ServerAnswers, CollectionsAreReplacedOnlyByAReadableChange) {
     EXPECT_EQ(refresh(std::nullopt), 0);
     EXPECT_EQ(refresh(R"({"EventCollections": [{"ResetNext": "soon"}]})"), 0);
     EXPECT_EQ(refresh(R"({"EventCollections": [{"Name": "Bare"},
-        {"Name": "Odd", "Reset": "Never", "EventConfigurations": [{"EventID": "unknown", "Leaderboard": "none"}]}]})"), 1);
+        {"Name": "Odd", "Reset": "Never", "EventConfigurations": [{"EventID": "unknown", "Leaderboard": "none"}]}]})"),
+              1);
     EXPECT_TRUE(Collection(1)->EventConfigurations.at(0).Disabled);
     Collection(0)->SetLastPlayedResetTime();
     EXPECT_TRUE(Collection(0)->IsNewerThanLastPlayedResetTime());
@@ -121,7 +124,10 @@ TEST_F(ServerAnswers, CollectionsAreReplacedOnlyByAReadableChange) {
 TEST_F(ServerAnswers, RulesLockAndDisableCollections) {
     LogIn();
     SetRank(11);
-    const struct { EventCollection::LockRule rule; bool applies; } cases[] = {
+    const struct {
+        EventCollection::LockRule rule;
+        bool applies;
+    } cases[] = {
         {{"Rank", "Lock", "Higher", 10}, true},
         {{"Rank", "Lock", "Higher", 11}, false},
         {{"Rank", "Disable", "Higher", 10}, false},
@@ -169,7 +175,10 @@ TEST_F(ServerAnswers, BoardsResetAfterADayAndAWeekAndPayTheirPrizes) {
         EXPECT_TRUE(old->HasJustExpired());
         EXPECT_FALSE(old->HasJustExpired());
         // A login would not have lasted the week.
-        if (index == 0) RunFor(float(Account().titleData->Network.EventsUpdateRate)); else LogIn();
+        if (index == 0)
+            RunFor(float(Account().titleData->Network.EventsUpdateRate));
+        else
+            LogIn();
         Account().UpdateUserInventory();
         Settle();
         EXPECT_FALSE(Collection(index)->HasExpired());
@@ -208,7 +217,10 @@ TEST_F(ServerAnswers, ALeaderboardIsServedFromItsCacheUntilItIsTooOld) {
 
 TEST_F(ServerAnswers, NewsThatCannotBeReadIsSkipped) {
     Tamper().onNews = [](std::vector<online::NewsItem>& news) {
-        news = {{"a", {}, "<html>"}, {"b", {}, R"({"Type": "reward, Offer"})"}, {"c", {}, R"({"Test": true})"}, {"d", {}, "{}"}};
+        news = {{"a", {}, "<html>"},
+                {"b", {}, R"({"Type": "reward, Offer"})"},
+                {"c", {}, R"({"Test": true})"},
+                {"d", {}, "{}"}};
     };
     LogIn();
     const std::vector<NotificationPtr>& news = Account().titleNews;
@@ -223,7 +235,8 @@ TEST_F(ServerAnswers, AMessageShowsOnlyWhereWhenAndToWhomItIsMeant) {
     LogIn();
     GameEngine::Instance()->SetLocation("Shop");
     std::vector<std::string> shown;
-    PlayerAccount::onNotificationReceived.Add([&](const NotificationPtr& message) { shown.push_back(message->Id + message->Title); });
+    PlayerAccount::onNotificationReceived.Add(
+        [&](const NotificationPtr& message) { shown.push_back(message->Id + message->Title); });
     const std::string messages = R"([
         {"Id": "again", "ShowAgain": 60}, {"Id": "again"}, 7, {"Id": "badKind", "Type": "Parade"},
         {"Id": "here", "Location": "Main, shop", "GameVersionMin": "junk"}, {"Id": "elsewhere", "Location": "Main"},
@@ -235,7 +248,9 @@ TEST_F(ServerAnswers, AMessageShowsOnlyWhereWhenAndToWhomItIsMeant) {
     Settle();
     EXPECT_THAT(shown, ElementsAre("again", "here", "sale Mudlark"));
 
-    const auto first = [] { return Account().GetNotificationForTypes(GameEnginePlayerAccountNotification::Notification); };
+    const auto first = [] {
+        return Account().GetNotificationForTypes(GameEnginePlayerAccountNotification::Notification);
+    };
     first()->MarkRead();
     first()->MarkRead();
     Restart();

@@ -65,8 +65,11 @@ TEST_F(ItemModel, ExpiryCountsDownToZero) {
 
 TEST_F(ItemModel, PurchaseNeedsThePriceTheRankAndRoomToOwnIt) {
     Player().userVirtualCurrency = {{"CN", 10}};
-    const std::pair<const char*, bool> ranks[] = {{R"({"Rank": "1"})", true}, {R"({"Rank": "2"})", false},
-        {R"({"Rank": 2})", false}, {R"({"Rank": "high"})", true}, {R"({"Rank": [2]})", true}};
+    const std::pair<const char*, bool> ranks[] = {{R"({"Rank": "1"})", true},
+                                                  {R"({"Rank": "2"})", false},
+                                                  {R"({"Rank": 2})", false},
+                                                  {R"({"Rank": "high"})", true},
+                                                  {R"({"Rank": [2]})", true}};
     for (const auto& [data, isOpen] : ranks) {
         const auto& bike = NewItem<BikeDefinition>(data, {.CustomData = data});
         EXPECT_EQ(bike.CanPurchaseItem(), isOpen) << data;
@@ -96,7 +99,8 @@ TEST_F(ItemModel, FilterRulesDisableByPlatformAndVersion) {
         {R"({"platform": "Android"})", false},
     };
     for (const auto& [rules, isDisabled] : cases)
-        EXPECT_EQ(NewItem(rules, {.CustomData = R"({"Filter": )" + rules + "}"}).DisabledByFilterRules(), isDisabled) << rules;
+        EXPECT_EQ(NewItem(rules, {.CustomData = R"({"Filter": )" + rules + "}"}).DisabledByFilterRules(), isDisabled)
+            << rules;
 }
 
 TEST_F(ItemModel, BadCatalogDataIsLoggedAndTheRestIsMerged) {
@@ -106,8 +110,11 @@ TEST_F(ItemModel, BadCatalogDataIsLoggedAndTheRestIsMerged) {
     bike.OnCatalogItemReceived({.DisplayName = "Finch", .CustomData = R"({"PurchaseHint": 5,
         "ConsumableCountTemplate": "left", "Attributes": {"MaxSpeed": {"Value": "2.5", "Display": "false", "Name": 1},
         "Jump": {"Display": true, "Name": "Air"}, "Pump": {"Value": "abc"}, "Grip": 3}})"});
-    EXPECT_EQ(std::tuple(bike.itemName, bike.purchaseHint, bike.consumableCountTemplate), std::tuple("Finch", "", "left"));
-    const auto is = [](const char* name, float value, bool display) { return Pointee(FieldsAre(name, value, display)); };
+    EXPECT_EQ(std::tuple(bike.itemName, bike.purchaseHint, bike.consumableCountTemplate),
+              std::tuple("Finch", "", "left"));
+    const auto is = [](const char* name, float value, bool display) {
+        return Pointee(FieldsAre(name, value, display));
+    };
     EXPECT_THAT(bike.attributes, ElementsAre(is("MaxSpeed", 2.5f, false), is("Rotation", 1, true), is("Air", 1, true),
                                              is("Pump", 0, true), is("Grip", 1, true)));
     float min = 0, max = 0;
@@ -115,10 +122,13 @@ TEST_F(ItemModel, BadCatalogDataIsLoggedAndTheRestIsMerged) {
     EXPECT_EQ(max, 2.5f);
     EXPECT_FALSE(Items::Instance()->GetMinMaxForItemAndAttribute(Item("ollie"), bike.attributeMaxSpeed, min, max));
 
-    const auto& trick = NewItem<TrickDefinition>("flip", {.CustomData = R"({"pointsPerSecond": 7, "shownPointsPerSecond": "many", "boardRotateSpeed": "1.5"})"});
-    EXPECT_EQ(std::tuple(trick.pointsPerSecond, trick.shownPointsPerSecond, trick.boardRotateSpeed), std::tuple(7, 0, 1.5f));
+    const auto& trick = NewItem<TrickDefinition>(
+        "flip", {.CustomData = R"({"pointsPerSecond": 7, "shownPointsPerSecond": "many", "boardRotateSpeed": "1.5"})"});
+    EXPECT_EQ(std::tuple(trick.pointsPerSecond, trick.shownPointsPerSecond, trick.boardRotateSpeed),
+              std::tuple(7, 0, 1.5f));
 
-    const auto& offer = NewItem<GameEngineOfferItem>("offer", {.CustomData = R"({"PivotButton": "left", "HideTimer": "yes",
+    const auto& offer =
+        NewItem<GameEngineOfferItem>("offer", {.CustomData = R"({"PivotButton": "left", "HideTimer": "yes",
         "ColorBackgroundTime": "#nope", "PositionTime": "1.5,2", "HideButtonTimer": true, "ActionURL_Android": "b", "ActionURL": "a"})"});
     EXPECT_EQ(offer.rectButton.pivot, Vec2(1, 0));
     EXPECT_EQ(offer.rectTime.colorBackground, Defs::colorRed);
@@ -135,7 +145,8 @@ TEST_F(ItemModel, ARewardUnlocksAtItsCountAndIsGrantedOnce) {
         for (int race = 0; race < races; ++race) Items::Instance()->AccountForReward(RewardConditionType::GamesPlayed);
         Settle();
     };
-    Items::Instance()->onItemUnlockedByReward.Add([&](GameEngineItemDefinition& item) { unlocked.push_back(item.itemID); });
+    Items::Instance()->onItemUnlockedByReward.Add(
+        [&](GameEngineItemDefinition& item) { unlocked.push_back(item.itemID); });
     play(2);
     EXPECT_EQ(Items::Instance()->GetUnlockTextForItem(Item("warmed_up")), "2 / 3 races ridden");
     EXPECT_THAT(unlocked, IsEmpty());
@@ -172,10 +183,17 @@ TEST_F(ItemModel, ExperienceMapsToRanksAndLeagues) {
     table.leagues = {{.rankTo = 2, .name = "Low"}, {.rankTo = 3, .name = "High"}};
     EXPECT_EQ(table.xpToRank(5000), 1);
     table.SetSpans({0, 100, 200, 300});
-    const struct { int xp, rank, into, span; double share; const char* league; } cases[] = {
-        {0, 1, 0, 100, 0, "Low"}, {99, 1, 99, 100, 0.99, "Low"}, {100, 2, 0, 200, 0, "High"}, {5000, 3, 4700, 0, 1, "High"}};
+    const struct {
+        int xp, rank, into, span;
+        double share;
+        const char* league;
+    } cases[] = {{0, 1, 0, 100, 0, "Low"},
+                 {99, 1, 99, 100, 0.99, "Low"},
+                 {100, 2, 0, 200, 0, "High"},
+                 {5000, 3, 4700, 0, 1, "High"}};
     for (const auto& [xp, rank, into, span, share, league] : cases)
-        EXPECT_THAT(table.GetRankInfo(xp), FieldsAre(rank, into, span, share, Pointee(Field(&League::name, league)))) << xp;
+        EXPECT_THAT(table.GetRankInfo(xp), FieldsAre(rank, into, span, share, Pointee(Field(&League::name, league))))
+            << xp;
 }
 
 TEST_F(ItemModel, TheBadgeAndTheChatRowShowTheirState) {

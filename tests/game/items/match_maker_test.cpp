@@ -41,9 +41,13 @@ protected:
 
 TEST_F(MatchMaking, SteersByAttemptBikeRankAndPurchase) {
     Tuning() = {.MaxRankShouldWinWithBadBike = 5, .MaxRankShouldWinAfterBikePurchased = 7};
-    const struct { const char* results; int bikeIndex, rank, purchaseCounter; Steering expected; } cases[] = {
-        {"", 1, 1, 0, kClose},  {"", 0, 1, 0, kLose},     {"--", 1, 9, 0, kWin},  {"W-", 0, 5, 0, kWin},
-        {"W-", 0, 6, 0, kClose}, {"--W", 1, 1, 0, kClose}, {"", 0, 7, 2, kWin},    {"", 0, 8, 2, kClose},
+    const struct {
+        const char* results;
+        int bikeIndex, rank, purchaseCounter;
+        Steering expected;
+    } cases[] = {
+        {"", 1, 1, 0, kClose},   {"", 0, 1, 0, kLose},     {"--", 1, 9, 0, kWin}, {"W-", 0, 5, 0, kWin},
+        {"W-", 0, 6, 0, kClose}, {"--W", 1, 1, 0, kClose}, {"", 0, 7, 2, kWin},   {"", 0, 8, 2, kClose},
     };
     for (const auto& [results, bikeIndex, rank, purchaseCounter, expected] : cases) {
         Play(results);
@@ -85,7 +89,8 @@ TEST_F(MatchMaking, ABossNeverLetsThePlayerWin) {
 TEST_F(MatchMaking, ResultsAreStoredOnTheServerAndReported) {
     Play("-xW");
     MatchMaker().IncreaseLevelGaveUpCounter(false);
-    EXPECT_THAT(Analytics("design Progress"), ElementsAre("design Progress:FirstWin:4", "design Progress:FirstWinAttempts:4:Plus0"));
+    EXPECT_THAT(Analytics("design Progress"),
+                ElementsAre("design Progress:FirstWin:4", "design Progress:FirstWinAttempts:4:Plus0"));
     Play(std::string(21, '-') + "W");
     LogIn();
 
@@ -119,7 +124,9 @@ TEST_F(MatchMaking, ABotFitsTheLevelAndTheDecision) {
     level.rank = 20;
     level.bike = 4;
     Profile().selectedCharacter[1] = 2;
-    const struct { int atw, bikeIndex, lowestRank, botBike; } cases[] = {{3, 3, 17, 3}, {3, 2, 20, 3}, {1, 3, 17, 2}};
+    const struct {
+        int atw, bikeIndex, lowestRank, botBike;
+    } cases[] = {{3, 3, 17, 3}, {3, 2, 20, 3}, {1, 3, 17, 2}};
     for (const auto& [atw, bikeIndex, lowestRank, botBike] : cases) {
         level.atw = atw;
         Profile().selectedBike[1] = bikeIndex;
