@@ -8,6 +8,7 @@
 #include "content/models/pair_builder.h"
 #include "content/models/riders.h"
 #include "content/screens/dialogs.h"
+#include "content/screens/player_widgets.h"
 
 namespace fw::content {
 
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterAccount();
     kit::RegisterKit();
     RegisterDialogs();
+    RegisterPlayerWidgets();
     RegisterHostedPictures();
 }
 

@@ -16,7 +16,7 @@ inline constexpr Vec2 kPlayerCardSize{280, 360};
 /// A rank's number on its league's badge, `size` across.
 RankStatus& RankBadge(kit::NodeRef parent, float size);
 
-/// A card of kPlayerCardSize with a band in the side's colour. The winner's mark stands 24 above its top.
+/// A card of kPlayerCardSize with a band in the side's colour. The winner's mark stands 28 above its top.
 PlayerMatchPreviewNode& PlayerCard(kit::NodeRef parent, std::string name, Color sideColor);
 
 /// A bubble that fits itself around one line of text and points from its corner `tail`. Place it with that corner.

@@ -69,7 +69,7 @@ public:
     Required<Node> panelTutorialContent;  // its children are the goals' rows
     Required<ui::Label> tutorialTitle;
     Required<ui::Image> tutorialJoypadImage;
-    /// The hints for touch and keys, then those for a gamepad. What lies on a hint's image blinks with it.
+    /// The hints for touch and keys, then those for a gamepad.
     std::array<Handle<ui::Image>, 2 * kHintCount> tutorialflashImages;
     std::array<SpritePtr, 3> checkboxImages;  // open, reached, failed
     std::array<Handle<TutorialText>, kGoalCount> tutorialTexts;

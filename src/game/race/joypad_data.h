@@ -59,7 +59,7 @@ private:
 
     bool AnyCounter(int button, bool (*matches)(int counter)) const;
     void StepCounters();
-    bool TouchStick(const Thumbstick& stick, Vec2 touchPos, bool isRelease, int fingerId);
+    void TouchStick(const Thumbstick& stick, Vec2 touchPos, bool isRelease, int fingerId);
     void ReadGamepadStick(const Thumbstick& stick);
     void ReadGamepadButton(int& counter, std::string_view action);
     void MoveKnob(const Thumbstick& stick) const;

@@ -7,12 +7,9 @@ namespace fw {
 /// A menu from which the player can leave the level.
 class RaceExitMenu : public Menu {
 protected:
-    /// Loads the menu scene in the next frame, so that the click is heard first.
-    void Leave() { StartRoutine(LeaveNextFrame()); }
+    /// Loads the menu scene in the next frame.
+    static void Leave();
     static void Restart();
-
-private:
-    static Routine LeaveNextFrame();
 };
 
 }  // namespace fw
