@@ -173,8 +173,8 @@ HUD& AddHud(Node& layer) {
     return hud;
 }
 
-Messages& AddMessages(HUD& hud) {
-    auto& list = kit::Named(kit::Column(hud, 0), "Messages");
+Messages& AddMessages(Node& layer) {
+    auto& list = kit::Named(kit::Column(layer, 0), "Messages");
     auto& messages = kit::Dock(list, Align::Top, 3 * kMessageHeight, {.top = kMessagesTop}).GetNode().Add<Messages>();
     messages.templateMessage = {"Message", BuildMessage};
     return messages;

@@ -34,7 +34,7 @@ bool HasGamepad();
 Joypad& AddJoypad(Node& layer);
 /// Leaves the tutorial's parts and the menus to the calls below.
 HUD& AddHud(Node& layer);
-Messages& AddMessages(HUD& hud);
+Messages& AddMessages(Node& layer);
 void AddTutorialPanel(HUD& hud, const TexturePtr& teacherView);
 
 MenuPrepare& AddPrepareMenu(Node& layer);

@@ -30,7 +30,7 @@ RaceScreens AddRaceScreens(Node& root, Camera& cameraTutor, const Handle<Recorde
     hud.menuSummaryMultiplayer = AddBattleSummaryMenu(scene.screens, hud);
     hud.menuPause = AddPauseMenu(scene.popups);
     hud.menuRecord = AddReplayMenu(scene.popups, recorder);
-    return {scene.manager, hud, joypad, AddMessages(hud)};
+    return {scene.manager, hud, joypad, AddMessages(hud.GetNode())};
 }
 
 }  // namespace fw::content
