@@ -9,7 +9,7 @@ namespace {
 using kit::Align;
 using kit::Margins;
 
-constexpr float kAttributeNameWidth = 92;
+constexpr float kAttributeNameWidth = 112;
 constexpr float kRaysTurnSeconds = 14;
 
 void BuildAttributeBar(Node& node) {

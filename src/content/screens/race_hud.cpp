@@ -45,7 +45,7 @@ void AddPortrait(PlayerInfo& info, Node& plate, const Side& side) {
 }
 
 void AddNameAndTime(PlayerInfo& info, Node& plate, const Side& side) {
-    Node& block = kit::Size(kit::Area(plate, "NameAndTime"), {138, 60});
+    Node& block = kit::Size(kit::Area(plate, "NameAndTime"), {144, 60});
     info.labelName = kit::Dock(kit::Label(block, side.Text(kit::kStrong.Sized(17))), Align::Top, 22);
 
     kit::TextLook clock = side.Text(kit::kHeading.Sized(32).Colored(kit::kGold));
@@ -53,7 +53,7 @@ void AddNameAndTime(PlayerInfo& info, Node& plate, const Side& side) {
     info.labelTime = kit::Dock(kit::Label(block, clock, "0.00"), Align::Bottom, 38);
     ui::Image& issue = kit::Picture(block, "ConnectIssue", ui::IconSprite("wifi-off", kit::kRed));
     info.connectIssue = kit::Place(issue, side.corner, {0, -26}, Vec2{30});
-    info.imageCountryFlag = kit::Place(kit::Flag(block, 26), side.corner, {side.inwards * 112, -31});
+    info.imageCountryFlag = kit::Place(kit::Flag(block, 26), side.corner, {side.inwards * 118, -31});
 }
 
 void AddScore(PlayerInfo& info, Node& plate, const Side& side) {
@@ -87,13 +87,14 @@ ui::Button& AddProfileButton(const PlayerInfo& info) {
 }
 
 void AddButtons(HUD& hud) {
-    const Color face = kit::kNavy.WithAlpha(0.86f);
-    auto& row = kit::Place(kit::Row(hud), Align::Top, {0, -kEdge}, {200, kit::kTouchSize});
-    hud.buttonPause =
-        kit::OnClick(Unfocusable(kit::IconButton(row, "Pause", "pause", face)), hud, &HUD::OnPauseClicked);
+    const Color face = kit::kNavy.WithAlpha(0.9f);
+    hud.buttonPause = Unfocusable(kit::Place(kit::IconButton(hud, "Pause", "pause", face), Align::Top, {0, -kEdge}));
+    kit::OnClick(*hud.buttonPause, hud, &HUD::OnPauseClicked);
     kit::Shortcut(*hud.buttonPause, "Pause").onlyIfMenuIsTopLevel = false;
-    hud.buttonCamera = Unfocusable(kit::Hidden(kit::IconButton(row, "Camera", "video", face)));
-    kit::OnClick(*hud.buttonCamera, hud, &HUD::OnCameraClicked);
+
+    ui::Button& camera = kit::Hidden(kit::IconButton(hud, "Camera", "video", face));
+    hud.buttonCamera = Unfocusable(kit::Place(camera, Align::Top, {kit::kTouchSize + kit::kGap, -kEdge}));
+    kit::OnClick(camera, hud, &HUD::OnCameraClicked);
 
     ui::Button& taunt = kit::Button(hud, "Taunt", "TAUNT", kit::kSecondary.Sized(170), "message-text");
     hud.buttonTaunt = kit::Hidden(kit::Place(taunt, Align::BottomLeft, Vec2{kit::kMargin}));
@@ -104,7 +105,7 @@ void AddButtons(HUD& hud) {
 }
 
 void AddTauntPanel(HUD& hud) {
-    ui::Image& panel = kit::Place(kit::Panel(hud, "Taunts"), Align::BottomLeft, {kit::kMargin, 98}, {350, 430});
+    ui::Image& panel = kit::Place(kit::Panel(hud, "Taunts"), Align::BottomLeft, {kit::kMargin, 98}, {350, 376});
     const kit::ListParts list = kit::List(panel, "Phrases", 6);
     kit::Fill(list.node, Margins::Symmetric(14, 6));
     hud.panelChat = panel.GetNode();

@@ -20,7 +20,7 @@ private:
 }  // namespace
 
 ui::Image& Glass(kit::NodeRef parent, std::string name, float radius) {
-    ui::Image& glass = kit::Patch(parent, std::move(name), kit::kNavy.WithAlpha(0.86f), radius);
+    ui::Image& glass = kit::Patch(parent, std::move(name), kit::kNavy.WithAlpha(0.9f), radius);
     glass.shape.outlineWidth = 1.5f;
     glass.shape.outlineColor = kWhite.WithAlpha(0.22f);
     return glass;

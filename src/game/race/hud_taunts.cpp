@@ -60,7 +60,7 @@ void HUD::OnTauntClicked() {
     ui::UpdateLayoutNow();
     FillChatPanel();
     scrollViewChat->Scroll(GameEngineScrollView::ScrollTo::Top, true);
-    scrollViewChat->SetVerticalNormalizedPosition(1);
+    scrollRectChat->SetNormalizedPosition(ui::kVertical, 1);
 
     // Headings cannot hold the focus, so the list's ends are its first and last phrases.
     const auto rows = scrollRectChat->content->GetNode().GetAllInChildren<GameEngineFocusable>();
