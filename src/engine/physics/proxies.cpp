@@ -100,6 +100,7 @@ void BodyProxy::PushMotion(Vec3 gravity, float seconds) {
 
 void BodyProxy::Pull() {
     const btTransform& pose = rigid.getWorldTransform();
+    centerAfterStep = pose.getOrigin();
     const Quat rotation = glm::normalize(FromBullet(pose.getRotation()));
     body.GetNode().SetRotation(rotation);
     body.GetNode().SetPosition(FromBullet(pose.getOrigin()) - rotation * CenterOfMass());

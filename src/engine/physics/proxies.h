@@ -72,6 +72,7 @@ struct BodyProxy {
     std::vector<ColliderProxy*> parts;  // those with volume, as the compound numbers them
     bool compoundIsStale = false;
     btTransform poseBeforeStep;
+    btVector3 centerAfterStep{0, 0, 0};
 
     std::vector<ColliderTouch> overlaps;  // both in the order of `otherId`
     std::vector<ColliderTouch> contacts;

@@ -11,6 +11,7 @@ namespace {
 /// How much of a collider's inner radius is left between its centre and the surface that stopped it. The rest is
 /// overlap, from which the next step makes an ordinary contact.
 constexpr float kStoppedClearance = 0.9f;
+constexpr float kTeleportMetres = 0.5f;
 
 bool IsOnLayers(const Node& node, uint32_t layers) {
     return layers >> node.layer & 1;
@@ -152,11 +153,15 @@ std::optional<RayHit> Simulation::CastFrom(const BodyProxy& caster, Vec3 origin,
 }
 
 /// Bullet sweeps no compounds. Instead each part's centre is kept from crossing a static surface.
+/// A teleport, or a turn against something, could leave the body astride a wall for good; then the parts count as
+/// coming from the body's centre.
 void Simulation::StopAtSurfaces(BodyProxy& proxy) {
     const RayFilter filter{settings.LayersCollidingWith(proxy.body.GetNode().layer)};
+    const btVector3& start = proxy.poseBeforeStep.getOrigin();
+    const bool mayStraddle = !proxy.contacts.empty() || start.distance(proxy.centerAfterStep) > kTeleportMetres;
     for (size_t i = 0; i < proxy.parts.size(); ++i) {
         const btVector3& center = proxy.compound.getChildTransform(int(i)).getOrigin();
-        const Vec3 from = FromBullet(proxy.poseBeforeStep * center);
+        const Vec3 from = FromBullet(mayStraddle ? start : proxy.poseBeforeStep * center);
         const Vec3 to = FromBullet(proxy.rigid.getWorldTransform() * center);
         const float travel = Distance(from, to);
         const float radius = proxy.parts[i]->shape->InnerRadius();

@@ -215,6 +215,15 @@ TEST_F(PhysicsTest, FastBodiesNeverPassThroughThinGround) {
     }
 }
 
+TEST_F(PhysicsTest, ABodyPutDownAstrideAWallEndsUpOnOneSide) {
+    Floor();
+    Place("wall", {0.2f, 0, 0}).Add<BoxCollider>(Vec3{0.1f, 10, 10});
+    RigidBody& body = Dumbbell({0, 1, 0});
+    body.continuousCollision = true;
+    RunFor(1);
+    for (const Node* end : body.GetNode().Children()) EXPECT_LT(end->Position().x, 0.15f);
+}
+
 TEST_F(PhysicsTest, AFrictionlessBodySlidesOverTerrainWithoutSnagging) {
     Hills(0);
     Node& node = Place("puck", {-50, 0.25f, 0.3f});
