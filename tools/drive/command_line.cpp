@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "drive/course_command.h"
 #include "drive/script.h"
 #include "engine/core/json.h"
 
@@ -24,12 +25,21 @@ Command DefineRun(CLI::App& arguments) {
     return [=](const DriveOptions& options) { return RunScriptCommand(options, script->as<std::string>()); };
 }
 
+Command DefineCourse(CLI::App& arguments) {
+    auto command = std::make_shared<CourseCommand>();
+    arguments.add_option("COURSE", command->course, "A name in data/courses, or a .json file")->required();
+    arguments.add_option("--shots", command->shots, "Saves a map and a sheet of views in this folder");
+    arguments.add_option("--views", command->views, "How many views the sheet has")->check(CLI::Range(1, 30));
+    return [=](const DriveOptions& options) { return RunCourseCommand(options, *command); };
+}
+
 constexpr struct {
     const char* name;
     const char* description;
     CommandDefinition define;
 } kCommands[] = {
     {"run", "Runs a script, and answers each of its lines with a line of JSON", DefineRun},
+    {"course", "Checks a course file, and draws it", DefineCourse},
 };
 
 void AddDriveOptions(CLI::App& commandLine, DriveOptions& options) {

@@ -1,0 +1,23 @@
+#include "content/places/places.h"
+
+namespace fw::content {
+namespace {
+
+constexpr std::pair<std::string_view, Place (*)()> kPlaces[] = {
+    {"meadow", Meadow}, {"beach", Meadow},   {"forest", Meadow},
+    {"canyon", Meadow}, {"harbour", Meadow}, {"snow", Meadow},
+};
+
+}  // namespace
+
+std::optional<Place> MakePlace(std::string_view name) {
+    for (const auto& [placeName, make] : kPlaces) {
+        if (placeName != name) continue;
+        Place place = make();
+        AddCommonProps(place);
+        return place;
+    }
+    return {};
+}
+
+}  // namespace fw::content
