@@ -33,9 +33,11 @@ void AddSocialButtons(MenuFriends& menu, kit::NodeRef row) {
     menu.panelSeperator = kit::Label(row, kit::kCaption, "OR").GetNode();
     const kit::ButtonLook look = kit::kSecondary.Sized(280);
     menu.panelFacebook =
-        kit::OnClick(kit::Button(row, "Connect", "SOCIAL LOGIN", look), menu, &MenuFriends::OnConnectFacebook).GetNode();
+        kit::OnClick(kit::Button(row, "Connect", "SOCIAL LOGIN", look), menu, &MenuFriends::OnConnectFacebook)
+            .GetNode();
     menu.panelFacebookInvite =
-        kit::OnClick(kit::Button(row, "Invite", "INVITE FRIENDS", look), menu, &MenuFriends::OnInviteFacebookFriends).GetNode();
+        kit::OnClick(kit::Button(row, "Invite", "INVITE FRIENDS", look), menu, &MenuFriends::OnInviteFacebookFriends)
+            .GetNode();
 }
 
 Node& AddListPage(MenuFriends& menu, kit::NodeRef sheet) {
@@ -65,9 +67,10 @@ Node& AddSearchPage(MenuFriends& menu, kit::NodeRef sheet) {
     menu.labelMessage = kit::Height(kit::Label(page, kit::kBody.Colored(kit::kGold)), 32);
 
     auto& row = kit::Row(page);
-    menu.buttonBackAddFriendPanel =
-        kit::OnClick(kit::Grow(kit::Button(row, "Cancel", "CANCEL", kit::kQuiet)), menu, &MenuFriends::OnAddNewFriendClose);
-    ui::Button& add = kit::OnClick(kit::Grow(kit::Button(row, "Add", "ADD", kit::kPrimary)), menu, &MenuFriends::OnAddNewFriendSearch);
+    menu.buttonBackAddFriendPanel = kit::OnClick(kit::Grow(kit::Button(row, "Cancel", "CANCEL", kit::kQuiet)), menu,
+                                                 &MenuFriends::OnAddNewFriendClose);
+    ui::Button& add = kit::OnClick(kit::Grow(kit::Button(row, "Add", "ADD", kit::kPrimary)), menu,
+                                   &MenuFriends::OnAddNewFriendSearch);
     menu.inputUsername->onSubmitted.Add(&add, [&add](const std::string&) { add.Click(); });
     return kit::Hidden(page).GetNode();
 }

@@ -24,7 +24,8 @@ ui::Label& Fact(kit::NodeRef column, const char* icon, Color color) {
 }
 
 void AddLeagueSide(MenuLeaderboard& menu) {
-    auto& side = kit::AsColumn(kit::Dock(kit::Panel(kit::Body(menu)), Align::Left, kSideWidth), 10, Align::Top, Margins::All(20));
+    auto& side = kit::AsColumn(kit::Dock(kit::Panel(kit::Body(menu)), Align::Left, kSideWidth), 10, Align::Top,
+                               Margins::All(20));
     ui::Image& rays = kit::Grow(kit::Picture(side, "Rays", kit::RaysPicture()));
     rays.color = kit::kGold.WithAlpha(0.4f);
     menu.imageYourLeague = kit::Size(kit::Picture(rays, "League"), Vec2{160});
@@ -41,8 +42,10 @@ void AddLeaderboardScreen(MenuSceneParts& scene) {
     auto& menu = kit::Screen<Board>(scene.screens, "LEADERBOARDS", "Leaderboard");
     menu.menuHeader = scene.header;
     menu.buttonBack = kit::Linkable(kit::BackButton(menu, &Board::OnBackClicked));
-    menu.buttonTournamentDaily = TournamentTab(menu, "Daily", "DAILY", "calendar-today", &Board::OnDailyTournamentClicked);
-    menu.buttonTournamentWeekly = TournamentTab(menu, "Weekly", "WEEKLY", "calendar", &Board::OnWeeklyTournamentClicked);
+    menu.buttonTournamentDaily =
+        TournamentTab(menu, "Daily", "DAILY", "calendar-today", &Board::OnDailyTournamentClicked);
+    menu.buttonTournamentWeekly =
+        TournamentTab(menu, "Weekly", "WEEKLY", "calendar", &Board::OnWeeklyTournamentClicked);
     menu.buttonTournamentLeague = TournamentTab(menu, "League", "LEAGUE", "shield", &Board::OnLeagueTournamentClicked);
     menu.buttonTournamentBackgroundActive = kit::kOrange;
     menu.buttonTournamentBackgroundInActive = kit::kNavyLight;
@@ -50,7 +53,8 @@ void AddLeaderboardScreen(MenuSceneParts& scene) {
 
     AddLeagueSide(menu);
     ui::Image& sheet = kit::Fill(kit::Panel(kit::Body(menu)), {.left = kSideWidth + kit::kGap});
-    menu.panelLeaderboard = kit::Fill(LeaderboardPanel(sheet, *scene.Find<MenuPlayerProfilePopup>(), true), {16, 16, 16, 4});
+    menu.panelLeaderboard =
+        kit::Fill(LeaderboardPanel(sheet, *scene.Find<MenuPlayerProfilePopup>(), true), {16, 16, 16, 4});
     scene.manager.menuLeaderboard = menu;
 }
 

@@ -23,7 +23,9 @@ ui::TextField& Field(Node& page, const char* name, const char* placeholder, bool
     return field;
 }
 
-ui::Label& StatusLine(Node& page) { return kit::Grow(kit::Label(page, kit::kParagraph.Sized(20).Colored(kit::kGold))); }
+ui::Label& StatusLine(Node& page) {
+    return kit::Grow(kit::Label(page, kit::kParagraph.Sized(20).Colored(kit::kGold)));
+}
 
 ui::Button& Action(Login& menu, kit::NodeRef row, const char* name, const char* caption, const kit::ButtonLook& look,
                    void (Login::*onClick)()) {
@@ -68,7 +70,8 @@ void AddLoginPage(Login& menu) {
 }
 
 void AddRegisterPage(Login& menu) {
-    Node& page = Page(menu, "RegisterPage", "Give your progress a name and a password, so that you can come back to it.");
+    Node& page =
+        Page(menu, "RegisterPage", "Give your progress a name and a password, so that you can come back to it.");
     menu.panelRegister = page;
     menu.inputRegisterUserName = Field(page, "UserName", "User name");
     menu.inputRegisterPassword = Field(page, "Password", "Password", true);

@@ -3,6 +3,8 @@
 #include "content/items/items.h"
 #include "content/screens/front_screens.h"
 #include "content/screens/menu_widgets.h"
+#include "content/screens/social_screens.h"
+#include "content/screens/social_widgets.h"
 
 namespace fw::content {
 namespace {
@@ -14,6 +16,10 @@ void AddScreens(MenuSceneParts& scene) {
     AddMainMenu(scene);
     AddGameModeMenu(scene);
     AddOptionsMenu(scene);
+    AddLoginPopup(scene);
+    AddProfileScreens(scene);
+    AddFriendsScreen(scene);
+    AddLeaderboardScreen(scene);
 }
 
 void BuildMenuScene(Node& root) {
@@ -33,6 +39,7 @@ void BuildMenuScene(Node& root) {
 
 void RegisterMenuScene() {
     RegisterMenuWidgets();
+    RegisterSocialWidgets();
     GetScene().Register(kMenuSceneName, BuildMenuScene);
 }
 

@@ -28,7 +28,8 @@ void AddIdentity(PanelProfile& panel, bool canBeShared) {
     panel.labelUserName = kit::Height(kit::Label(lines, kit::kStrong.Sized(28)), 36);
     panel.labelPlayerAccountID = kit::Label(lines, kit::kBody.Sized(18));
     Node& purse = kit::Height(kit::Area(lines, "Purse"), 36);
-    panel.labelCoins = kit::FitContent(kit::Place(kit::Label(purse, kit::kHeading.Colored(kit::kGold)), Align::Center, {18, 0}));
+    panel.labelCoins =
+        kit::FitContent(kit::Place(kit::Label(purse, kit::kHeading.Colored(kit::kGold)), Align::Center, {18, 0}));
     kit::Place(kit::Picture(panel.labelCoins, "Coin", kit::CurrencyPicture("CN")), Align::Left, {-38, 0}, Vec2{32});
     if (!canBeShared) return;
 
@@ -39,7 +40,8 @@ void AddIdentity(PanelProfile& panel, bool canBeShared) {
 void AddRank(PanelProfile& panel, Node& side) {
     ui::Image& well = kit::Dock(kit::Well(side), Align::Top, 108);
     panel.rankStatus = kit::Place(RankBadge(well, 88), Align::Left, {12, 0});
-    panel.labelLeague = kit::Place(kit::Label(well, kit::kHeading.Left()), Align::TopRight, {-16, -18}, {kBarWidth, 32});
+    panel.labelLeague =
+        kit::Place(kit::Label(well, kit::kHeading.Left()), Align::TopRight, {-16, -18}, {kBarWidth, 32});
     panel.labelXP = kit::Place(kit::Label(well, kit::kHeading.Sized(20).Right().Colored(kit::kSky)), Align::TopRight,
                                {-16, -18}, {160, 32});
     const kit::BarParts bar = kit::Bar(well, kit::kSky, 22);
@@ -76,7 +78,8 @@ PanelProfile& ProfilePanel(kit::NodeRef parent, bool canBeShared) {
     AddRecord(panel, side);
 
     panel.panelLoading = kit::Area(node, "Loading");
-    panel.imageSpinner = kit::Size(kit::Picture(panel.panelLoading, "Wheel", kit::SpinnerPicture()), Vec2{84}).GetNode();
+    panel.imageSpinner =
+        kit::Size(kit::Picture(panel.panelLoading, "Wheel", kit::SpinnerPicture()), Vec2{84}).GetNode();
     panel.labelUserNotFound = kit::Label(node, kit::kHeading.Wrapped().Colored(kit::kMuted));
     panel.panelUserNotFound = panel.labelUserNotFound->GetNode();
     return panel;
@@ -95,7 +98,8 @@ void AddOwnProfile(MenuSceneParts& scene) {
 
     auto& row = kit::Dock(kit::Row(inside, 20), Align::Bottom, 60);
     menu.labelHint = kit::Grow(kit::Label(row, kit::kCaption.Wrapped().Left()));
-    menu.buttonLinkToFacebook = kit::OnClick(kit::Button(row, "LinkSocial", "LINK SOCIAL"), menu, &Own::OnLinkToFacebook);
+    menu.buttonLinkToFacebook =
+        kit::OnClick(kit::Button(row, "LinkSocial", "LINK SOCIAL"), menu, &Own::OnLinkToFacebook);
     menu.buttonLinkTarvelleID =
         kit::OnClick(kit::Button(row, "Account", "ACCOUNT", kit::kPrimary, "login"), menu, &Own::OnLinkTarvelleID);
     menu.buttonUnlinkTarvelleID =

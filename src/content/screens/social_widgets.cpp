@@ -87,10 +87,18 @@ void BuildLeaderboardRow(Node& node, bool showsCoins) {
 
 }  // namespace
 
-Template<FriendEntry> FriendRowTemplate() { return Templates().Find<FriendEntry>("FriendRow"); }
-Template<FriendEntry> ChallengeFriendRowTemplate() { return Templates().Find<FriendEntry>("ChallengeFriendRow"); }
-Template<LeaderboardEntry> CoinLeaderboardRowTemplate() { return Templates().Find<LeaderboardEntry>("CoinLeaderboardRow"); }
-Template<LeaderboardEntry> ScoreLeaderboardRowTemplate() { return Templates().Find<LeaderboardEntry>("ScoreLeaderboardRow"); }
+Template<FriendEntry> FriendRowTemplate() {
+    return Templates().Find<FriendEntry>("FriendRow");
+}
+Template<FriendEntry> ChallengeFriendRowTemplate() {
+    return Templates().Find<FriendEntry>("ChallengeFriendRow");
+}
+Template<LeaderboardEntry> CoinLeaderboardRowTemplate() {
+    return Templates().Find<LeaderboardEntry>("CoinLeaderboardRow");
+}
+Template<LeaderboardEntry> ScoreLeaderboardRowTemplate() {
+    return Templates().Find<LeaderboardEntry>("ScoreLeaderboardRow");
+}
 
 PanelLeaderboard& LeaderboardPanel(kit::NodeRef parent, MenuPlayerProfilePopup& profilePopup, bool showsCoins) {
     Node& node = kit::Area(parent, "Leaderboard");
@@ -100,7 +108,9 @@ PanelLeaderboard& LeaderboardPanel(kit::NodeRef parent, MenuPlayerProfilePopup& 
 
     ui::Image& own = kit::Dock(kit::Card(node, "OwnRow", kit::kBlue), Align::Top, kLeaderboardRowHeight);
     panel.playerEntry = FillLeaderboardRow(own.GetNode(), showsCoins);
-    kit::Badge(own, "YOU", kWhite).pill.GetNode().SetSiblingIndex(panel.playerEntry->labelName->GetNode().SiblingIndex() + 1);
+    kit::Badge(own, "YOU", kWhite)
+        .pill.GetNode()
+        .SetSiblingIndex(panel.playerEntry->labelName->GetNode().SiblingIndex() + 1);
 
     const kit::ListParts list = kit::List(node, "Rows", 6);
     kit::Fill(list.node, {.top = kLeaderboardRowHeight + 10});

@@ -24,8 +24,9 @@ void FriendEntry::Show(const GameEnginePlayerAccountFriendsListEntry& entry) {
 void FriendEntry::UpdateProfile() {
     if (!facebookID.empty()) {
         PlayerAccount::Instance()->GetUserFacebookAvatar(facebookID, Bind([this](SpritePtr picture) {
-            if (picture && imageProfile) imageProfile->sprite = std::move(picture);
-        }));
+                                                             if (picture && imageProfile)
+                                                                 imageProfile->sprite = std::move(picture);
+                                                         }));
     }
     UpdateOnlineStatus();
 }
@@ -41,10 +42,15 @@ void FriendEntry::UpdateOnlineStatus() {
     imageOnlineStatus->color = IsPlaying() ? kPlayingColor : kOnlineColor;
     if (labelChallenge) labelChallenge->SetText("CHALLENGE");
     const bool cameBack = std::exchange(wasPlaying, IsPlaying()) && !IsPlaying();
-    if (std::exchange(invited, false) || cameBack) GameEngineAudio::Instance()->PlayOneShot(audioClipCameOnline, true, 1);
+    if (std::exchange(invited, false) || cameBack)
+        GameEngineAudio::Instance()->PlayOneShot(audioClipCameOnline, true, 1);
 }
 
-bool FriendEntry::IsOnline() const { return chatFriend && chatFriend->onlineStatus > online::kChatStatusOffline; }
-bool FriendEntry::IsPlaying() const { return chatFriend && chatFriend->onlineStatus == online::kChatStatusPlaying; }
+bool FriendEntry::IsOnline() const {
+    return chatFriend && chatFriend->onlineStatus > online::kChatStatusOffline;
+}
+bool FriendEntry::IsPlaying() const {
+    return chatFriend && chatFriend->onlineStatus == online::kChatStatusPlaying;
+}
 
 }  // namespace fw

@@ -24,9 +24,9 @@ public:
     Sound audioClipCameOnline;
 
     std::string playerID;
-    std::string facebookID;   // empty for a friend who has none
-    bool invited = false;     // was sent an invitation while offline
-    bool wasPlaying = false;  // was last seen in a race
+    std::string facebookID;                            // empty for a friend who has none
+    bool invited = false;                              // was sent an invitation while offline
+    bool wasPlaying = false;                           // was last seen in a race
     std::shared_ptr<GameEngineChatFriend> chatFriend;  // null without a chat connection
 
     /// Takes over the entry, registers the friend for presence, and updates the profile.

@@ -63,7 +63,8 @@ void MenuLeaderboard::Rebuild() {
     LinkButtonsDownTo(nullptr);
 
     ShowSpinner();
-    panelLeaderboard->UpdateLeaderboard(activeTournament->StatisticName, {}, false, true, Bind(&MenuLeaderboard::OnLoaded));
+    panelLeaderboard->UpdateLeaderboard(activeTournament->StatisticName, {}, false, true,
+                                        Bind(&MenuLeaderboard::OnLoaded));
 }
 
 void MenuLeaderboard::OnLoaded() {
@@ -89,7 +90,8 @@ void MenuLeaderboard::UpdateTime() {
     constexpr int64_t kDay = 86400;  // s
     const int64_t left = std::max<int64_t>((*nextReset - DateTime::UtcNow()).WholeSeconds(), 0);
     const std::string days = left < kDay ? "" : fmt::format("{} days and ", left / kDay);
-    labelResetTime->SetText(fmt::format("Resets in {}{:02}:{:02}:{:02}", days, left % kDay / 3600, left / 60 % 60, left % 60));
+    labelResetTime->SetText(
+        fmt::format("Resets in {}{:02}:{:02}:{:02}", days, left % kDay / 3600, left / 60 % 60, left % 60));
 }
 
 void MenuLeaderboard::OnDailyTournamentClicked() {

@@ -33,7 +33,8 @@ void MenuLoginTarvelle::PushForSocialLogin(std::function<void()> onClosed) {
 }
 
 void MenuLoginTarvelle::ShowPage(Node& page, ui::Label& status) {
-    for (Node* other : {panelLogin.Get(), panelRegister.Get(), panelForgotPassword.Get()}) other->SetActive(other == &page);
+    for (Node* other : {panelLogin.Get(), panelRegister.Get(), panelForgotPassword.Get()})
+        other->SetActive(other == &page);
     status.SetText("");
 }
 

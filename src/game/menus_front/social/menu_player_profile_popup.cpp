@@ -48,7 +48,8 @@ void MenuPlayerProfilePopup::OnAddAsFriendClicked() {
         NetworkManager::Instance()->AddChatFriend(playerID);
     };
     const auto onError = [this](const BackendError&) { SetFriendButton("FAILED", true); };
-    PlayerAccount::Instance()->AddFriend(playerID, currentProfile->Bind(Bind(onAdded)), currentProfile->Bind(Bind(onError)));
+    PlayerAccount::Instance()->AddFriend(playerID, currentProfile->Bind(Bind(onAdded)),
+                                         currentProfile->Bind(Bind(onError)));
 }
 
 void MenuPlayerProfilePopup::OnBackClicked() {

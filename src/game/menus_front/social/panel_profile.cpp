@@ -22,7 +22,8 @@ void PanelProfile::OnUpdate() {
 }
 
 void PanelProfile::ShowState(const Node& state) {
-    for (Node* panel : {panelProfile.Get(), panelLoading.Get(), panelUserNotFound.Get()}) panel->SetActive(panel == &state);
+    for (Node* panel : {panelProfile.Get(), panelLoading.Get(), panelUserNotFound.Get()})
+        panel->SetActive(panel == &state);
 }
 
 void PanelProfile::ShowProfileNotFound() {
