@@ -27,6 +27,7 @@ class HUD;
 class Joypad;
 class LevelDefinition;
 class MatchMaker;
+class Message;
 class Messages;
 class ParticleSystem;
 class PlayerBiker;
@@ -40,6 +41,7 @@ class SubLevel;
 class TerrainTextureData;
 struct Chat;
 struct Material;
+struct RaceSituation;
 
 /// The sectors of the right stick.
 enum class JoyDirection { Down, DownLeft, Left, UpLeft, Up, UpRight, Right, DownRight, Center };
@@ -67,6 +69,11 @@ public:
     static constexpr int kCameraViewCount = 4;
     /// The finish time on record for a racer who has none, and the least that is read as such.
     static constexpr float kNoFinishTime = 99999, kLeastMissingTime = 99990;
+    static constexpr float kRacepointReachMetres = 6;
+    /// The right stick's two commands.
+    static constexpr Vec2 kJumpStick{0, 1}, kPumpStick{0, -1};
+    /// The trophy's pose in the winner's right hand.
+    static constexpr Vec3 kTrophyOffset{0.0472f, 0.2476f, -0.153f}, kTrophyAngles{-45.053f, -28.36f, 97.658f};
 
     static inline RunLocal<Handle<Recorder>> recorder;
     static inline RunLocal<bool> playbackModeActive;  // the instant replay is showing
@@ -219,10 +226,11 @@ private:
     int Order(Hook hook) const override;
     static const LevelDefinition& Level();
     bool IsIntroRunning() const { return intro >= kFlyBy && intro < kCountdown; }
-    void ShowMessage(int index, const std::string& text, float timeToLive = 0);
+    Message& ShowMessage(int index, const std::string& text);
     void UpdateRaceTimes();
     void UpdateJoypad();
     void DriveLocalRider();
+    void DriveComputerRider(PlayerBiker& bot, const PlayerBiker* human);
     void OnShowInterstitial();
     void OnHideInterstitial();
 
@@ -237,6 +245,7 @@ private:
     PlayerBiker& CreateRider(const std::string& name, int playerNo, PlayerBiker* existing = nullptr) const;
     void StartSingleplayer();
     void StartMultiplayer();
+    void StartTutorial();
     void SetUpCameraAndSound();
     void SetUpHud();
     void SetUpFlyBy();
@@ -246,7 +255,6 @@ private:
     void FlyBy();
     void SetUpCloseUp(PlayerBiker& racer);
     void RevealPanels(bool opponent);
-    void AdvanceIntro();
     void SetAnimationSpeeds(float speed) const;
     void GameStarters();
     void CountDown();
@@ -257,6 +265,7 @@ private:
     void UpdateBikerOnFoot(PlayerBiker& playerBiker);
     void ApplyRightStick(PlayerBiker& playerBiker, Vec2 joyR);
     void SetStartEndPosition(PlayerBiker& playerBiker, int playerNo, bool finished);
+    RaceSituation SituationOf(const PlayerBiker& bot, const PlayerBiker& human) const;
     void PlanNextLeg(PlayerBiker& bot, const PlayerBiker* human);
 
     // game_camera.cpp
@@ -267,7 +276,8 @@ private:
     void MovePodiumCamera();
 
     // game_progress.cpp and game_finish.cpp
-    void CompleteLap(PlayerBiker& playerBiker);
+    void WarnOfMissedGate();
+    void BeginNextLap(PlayerBiker& playerBiker);
     void CheckEndGame();
     bool HasFinish() const;
     void DecideOutcome();
@@ -278,6 +288,7 @@ private:
     void TakeLateTimes();
     void SetUpPodium();
     void PresentResult();
+    bool HasLocalRiderWon() const;
     void PlayPodiumMusic();
     void FireConfetti();
     void Celebrate();

@@ -7,6 +7,7 @@
 #include "game/race/spawn_point.h"
 #include "game/race/start_position.h"
 #include "game/ride/bike.h"
+#include "game/ride/game_engine_animated_character.h"
 #include "game/ride/player_biker.h"
 #include "game/ride/stick.h"
 
@@ -14,6 +15,8 @@ namespace fw {
 namespace {
 
 constexpr float kStickDeadZone = 0.1f;
+/// The rest of a gang line up beside this player.
+constexpr int kLastPlayerWithMarker = 2;
 
 /// 0 to the right, -90 up.
 float HeadingOf(Vec2 stick) {
@@ -77,6 +80,15 @@ void AidLanding(Bike& bike) {
     const float backwards = DeltaAngle(bike.rot3dnow, bike.inAirStartRot3d + 180);
     const float nearer = std::abs(backwards) < std::abs(forwards) ? backwards : forwards;
     bike.rot3d = bike.rot3dnow + Clamp(nearer, -2 * bike.rot3dspeed, 2 * bike.rot3dspeed);
+}
+
+/// A podium has room for two bikes; the others wait underground.
+void ParkBike(Bike& bike, Vec3 place, int playerNo) {
+    constexpr float kLocalYaw = 45, kOpponentYaw = 135, kSinkMetres = 0.1f, kHiddenMetres = 100;
+    const float yaw = playerNo == PlayerBiker::kLocalPlayerNo ? kLocalYaw : kOpponentYaw;
+    bike.GetNode().SetEulerAngles({0, bike.mesh->ChildCount() > 0 ? yaw : 0, 0});
+    bike.GetNode().SetPosition(place - kUp * (kSinkMetres + (playerNo > kLastPlayerWithMarker ? kHiddenMetres : 0)));
+    bike.rigid->isKinematic = true;
 }
 
 }  // namespace
@@ -143,11 +155,10 @@ void Game::ApplyRightStick(PlayerBiker& playerBiker, Vec2 joyR) {
 }
 
 void Game::UpdateBikerOnFoot(PlayerBiker& playerBiker) {
-    constexpr int kCountdownIntro = 90, kPodiumEndStep = 3;
     constexpr Vec3 kSecondRowOffset{-2, 0, 0};
     constexpr float kQuickRespawnTimer = 1.8f;
-    const bool onPodium = !global->playersReady || (start == 0 && intro < kCountdownIntro) || endRun >= kPodiumEndStep;
-    if (onPodium) return;
+    const bool onPodium = !global->playersReady || (start == 0 && intro < kCountdown) || endRun >= kSetUpPodium;
+    if (onPodium) return SetStartEndPosition(playerBiker, playerBiker.playerNo, isMultiplayer && end != 0);
 
     Bike& bike = *playerBiker.bike;
     Stick& stick = *playerBiker.stick;
@@ -163,6 +174,28 @@ void Game::UpdateBikerOnFoot(PlayerBiker& playerBiker) {
     } else {
         playerBiker.Reset();
     }
+}
+
+void Game::SetStartEndPosition(PlayerBiker& playerBiker, int playerNo, bool finished) {
+    constexpr Vec3 kOpponentRow{0, 0, 1.5f}, kRiderOffset{0, -0.05f, 2};
+    constexpr float kFacingCameraDegrees = 90, kIntroShare = 0.5f, kFinishedOpponentShare = 0.75f;
+    Stick& stick = *playerBiker.stick;
+    if (stick.faint != 0 || (finished && stick.animatedCharacter->isRagdoll)) stick.EndFaint();
+
+    const bool local = playerNo == PlayerBiker::kLocalPlayerNo;
+    const Vec3 marker = (local ? introPositionPlayer1 : introPositionPlayer2)->position;
+    Vec3 offset = local || finished ? Vec3{} : kOpponentRow;
+    offset.x += float(std::max(playerNo - kLastPlayerWithMarker, 0));
+    if (finished)
+        playerBiker.bike->GetNode().SetActive(false);
+    else
+        ParkBike(*playerBiker.bike, marker + offset, playerNo);
+
+    if (!isMultiplayer) offset.x += 1;
+    const float towardsCentre = !finished ? kIntroShare : local ? 0 : kFinishedOpponentShare;
+    stick.rot3d = stick.rot3dnow = kFacingCameraDegrees;
+    stick.rotationFixed = true;
+    stick.pos3d = stick.runTo = Lerp(marker, startPositionCenter->Position(), towardsCentre) + kRiderOffset + offset;
 }
 
 }  // namespace fw
