@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/course_command.h"
+#include "drive/race_commands.h"
 #include "drive/script.h"
 #include "engine/core/json.h"
 
@@ -33,11 +34,45 @@ Command DefineCourse(CLI::App& arguments) {
     return [=](const DriveOptions& options) { return RunCourseCommand(options, *command); };
 }
 
+bool Print(const Json& answer) {
+    std::cout << DumpJson(answer) << std::endl;
+    return true;
+}
+
+Command DefineLevels(CLI::App&) {
+    return [](const DriveOptions& options) { return Print(ListLevels(options)); };
+}
+
+Command DefineRace(CLI::App& arguments) {
+    const auto race = std::make_shared<RaceOptions>();
+    arguments.add_option("KEY", race->key, "A level's key, such as 12 or Tutorial")->required();
+    arguments.add_option("--shots", race->shotsFolder, "Saves pictures of the race there")->type_name("DIR");
+    arguments.add_flag("--training", race->training, "Rides without opponents");
+    auto* device = arguments.add_option("--device", "gamepad, keyboard or touch")->default_val("gamepad");
+    return [=](const DriveOptions& options) {
+        race->device = RideDeviceNamed(device->as<std::string>());
+        const Json answer = RunRace(options, *race);
+        return Print(answer) && answer["finished"] == true;
+    };
+}
+
+Command DefineBench(CLI::App& arguments) {
+    auto* key = arguments.add_option("KEY", "A level's key")->required();
+    auto* seconds = arguments.add_option("--seconds", "Of racing, by the wall clock")->default_val(10);
+    seconds->check(CLI::PositiveNumber);
+    return [=](const DriveOptions& options) {
+        return Print(RunBench(options, key->as<std::string>(), seconds->as<float>()));
+    };
+}
+
 constexpr struct {
     const char* name;
     const char* description;
     CommandDefinition define;
 } kCommands[] = {
+    {"levels", "Lists the map's levels", DefineLevels},
+    {"race", "Has the pilot ride a level from its intro to its summary", DefineRace},
+    {"bench", "Measures a level in a window", DefineBench},
     {"run", "Runs a script, and answers each of its lines with a line of JSON", DefineRun},
     {"course", "Checks a course file, and draws it", DefineCourse},
 };

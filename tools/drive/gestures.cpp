@@ -23,11 +23,6 @@ void Hold(Session& session, const InputEvent& press, const InputEvent& release, 
     session.Tick(kSettleTicks);
 }
 
-void MoveStick(Vec2 deflection) {
-    GetInput().Push(PadAxisEvent{kGamepad, PadAxis::LeftX, deflection.x});
-    GetInput().Push(PadAxisEvent{kGamepad, PadAxis::LeftY, deflection.y});
-}
-
 }  // namespace
 
 Vec2 PointOfPixel(Vec2 pixel) {
@@ -69,6 +64,16 @@ void ConnectGamepad(Session& session) {
     session.Tick(kSettleTicks);
 }
 
+void DisconnectGamepad(Session& session) {
+    GetInput().Push(PadConnectionEvent{kGamepad, false});
+    session.Tick(kSettleTicks);
+}
+
+void PushStick(Vec2 deflection) {
+    GetInput().Push(PadAxisEvent{kGamepad, PadAxis::LeftX, deflection.x});
+    GetInput().Push(PadAxisEvent{kGamepad, PadAxis::LeftY, deflection.y});
+}
+
 void HoldPadButton(Session& session, PadButton button, float seconds) {
     ConnectGamepad(session);
     Hold(session, PadButtonEvent{kGamepad, button, true}, PadButtonEvent{kGamepad, button, false}, seconds);
@@ -76,9 +81,9 @@ void HoldPadButton(Session& session, PadButton button, float seconds) {
 
 void HoldStick(Session& session, Vec2 deflection, float seconds) {
     ConnectGamepad(session);
-    MoveStick(deflection);
+    PushStick(deflection);
     session.Tick(HoldTicks(seconds));
-    MoveStick({});
+    PushStick({});
     session.Tick(kSettleTicks);
 }
 

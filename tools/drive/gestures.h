@@ -22,6 +22,10 @@ void Drag(Session& session, Vec2 from, Vec2 to, float seconds);
 void HoldKey(Session& session, Key key, float seconds = 0);
 void Type(Session& session, const std::string& text);
 
+void DisconnectGamepad(Session& session);
+/// Leaves the left stick there, and does not tick.
+void PushStick(Vec2 deflection);
+
 /// These connect the gamepad if need be.
 void ConnectGamepad(Session& session);
 void HoldPadButton(Session& session, PadButton button, float seconds = 0);

@@ -8,7 +8,7 @@ namespace fw::drive {
 Session::Session(const DriveOptions& options)
     : quality(options.quality),
       exceptionsSeen(CaughtExceptions().size()),
-      game({.options = options.game, .seed = options.seed, .clock = Clock(options.now)}) {
+      game({.options = options.game, .seed = options.seed, .clock = Clock(options.now), .firstScene = options.firstScene}) {
     Boot();
 }
 
@@ -16,6 +16,7 @@ void Session::Tick(int count) {
     for (int tick = 0; tick < count && !Runtime::Current().IsQuitRequested(); ++tick) {
         game.Tick();
         FailOnNewExceptions();
+        if (afterTick) afterTick();
     }
 }
 

@@ -21,6 +21,7 @@ struct DriveOptions {
     uint64_t seed = 1;
     DateTime now = DateTime::FromUtc({.year = 2026, .month = 3, .day = 4, .hour = 12});
     std::optional<GraphicsPreset> quality;  // empty: the game's own choice
+    std::string firstScene = ApplicationSettings{}.firstScene;
 };
 
 /// The game on a virtual clock, without a window.
@@ -28,6 +29,9 @@ class Session {
 public:
     /// Boots the game up to its first scene.
     explicit Session(const DriveOptions& options);
+
+    /// Watches each tick, also those inside a gesture.
+    std::function<void()> afterTick;
 
     Application& Game() { return game; }
 

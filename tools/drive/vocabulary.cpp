@@ -12,6 +12,7 @@ Vocabulary::Vocabulary() {
     AddInputLines(*this);
     AddAccountState(*this);
     AddScreenLines(*this);
+    AddRaceLines(*this);
     AddBackendLines(*this);
     AddStateLines(*this);
 }

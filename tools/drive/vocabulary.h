@@ -55,6 +55,7 @@ private:
 void AddLifeCycleLines(Vocabulary& vocabulary);
 void AddInputLines(Vocabulary& vocabulary);
 void AddScreenLines(Vocabulary& vocabulary);
+void AddRaceLines(Vocabulary& vocabulary);
 void AddBackendLines(Vocabulary& vocabulary);
 void AddStateLines(Vocabulary& vocabulary);
 void AddAccountState(Vocabulary& vocabulary);
