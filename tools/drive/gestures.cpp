@@ -69,7 +69,7 @@ void DisconnectGamepad(Session& session) {
     session.Tick(kSettleTicks);
 }
 
-void PushStick(Vec2 deflection) {
+void MoveStick(Vec2 deflection) {
     GetInput().Push(PadAxisEvent{kGamepad, PadAxis::LeftX, deflection.x});
     GetInput().Push(PadAxisEvent{kGamepad, PadAxis::LeftY, deflection.y});
 }
@@ -81,9 +81,9 @@ void HoldPadButton(Session& session, PadButton button, float seconds) {
 
 void HoldStick(Session& session, Vec2 deflection, float seconds) {
     ConnectGamepad(session);
-    PushStick(deflection);
+    MoveStick(deflection);
     session.Tick(HoldTicks(seconds));
-    PushStick({});
+    MoveStick({});
     session.Tick(kSettleTicks);
 }
 

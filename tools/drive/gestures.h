@@ -24,7 +24,7 @@ void Type(Session& session, const std::string& text);
 
 void DisconnectGamepad(Session& session);
 /// Leaves the left stick there, and does not tick.
-void PushStick(Vec2 deflection);
+void MoveStick(Vec2 deflection);
 
 /// These connect the gamepad if need be.
 void ConnectGamepad(Session& session);

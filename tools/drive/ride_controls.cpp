@@ -97,7 +97,7 @@ void RideControls::MoveStick(Vec2 stick) {
     if (stick == before) return;
     switch (device) {
         case RideDevice::Gamepad:
-            return PushStick(stick);
+            return drive::MoveStick(stick);
         case RideDevice::Keyboard:
             return PushKeys(stick);
         case RideDevice::Touch:

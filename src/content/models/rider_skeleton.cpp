@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "game/race/game.h"
 #include "game/ride/game_engine_animated_character.h"
 
 namespace fw::content::rider {
@@ -50,9 +51,6 @@ constexpr float kRagdollAngularDrag = 2.5f;
 constexpr float kShoePitch = -32;
 constexpr float kMaxLimbStretch = 1.3f;
 
-/// Where the race hangs the trophy under the right hand's point.
-constexpr Vec3 kTrophyOffset{0.0472f, 0.2476f, -0.153f};
-constexpr Vec3 kTrophyAngles{-45.053f, -28.36f, 97.658f};
 /// Between along the arm and across it, so that the trophy looks held both at the chest and overhead.
 constexpr Vec3 kGripAngles{140, 0, 0};
 
@@ -81,8 +79,8 @@ void AddRagdollPart(const RagdollPart& part, Character& character, const std::ve
 
 /// A point under which the trophy's own offset puts it into the fist.
 Node& AddGripPoint(Node& hand) {
-    const Quat rotation = Euler(kGripAngles) * Inverse(Euler(kTrophyAngles));
-    return hand.AddChild("Grip", -(rotation * kTrophyOffset), rotation);
+    const Quat rotation = Euler(kGripAngles) * Inverse(Euler(Game::kTrophyAngles));
+    return hand.AddChild("Grip", -(rotation * Game::kTrophyOffset), rotation);
 }
 
 Avatar MakeAvatar() {

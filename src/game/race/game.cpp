@@ -84,9 +84,9 @@ void Game::UpdateRaceTimes() {
 
 void Game::UpdateJoypad() {
     const bool mayTaunt = !global->isPaused && intro == kNoIntro;
-    hud->buttonTaunt->SetInteractable(mayTaunt && !isTutor);
+    hud->buttonTaunt->interactable = mayTaunt && !isTutor;
     hud->buttonTaunt->GetNode().SetActive(mayTaunt && !isGameRunning());
-    if (isTutor) hud->buttonPause->SetInteractable(!tutorDialogVisible);
+    if (isTutor) hud->buttonPause->interactable = !tutorDialogVisible;
 
     const bool mayChangeView =
         (isGameRunning() || intro >= kCountdown) && itemCameraSwitch && itemCameraSwitch->IsMaxiumumOwned();

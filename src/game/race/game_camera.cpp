@@ -105,7 +105,7 @@ void Game::MoveRidingCamera(Bike& bike) {
     const Vec3 position = bike.GetNode().Position(), ahead = bike.GetNode().Right();
     Node& eye = *bike.POVcamera;
     eye.SetPosition(position - ahead * (localPlayerBiker->timeFinish == 0 ? view.behindRacing : view.behindFinished));
-    SetY(eye, position.y + view.height);
+    GameExtensions::SetY(eye, position.y + view.height);
     eye.LookAt(bike.handlebar->Position() + ahead * view.aimAhead + kUp * view.aimAbove);
     if (view.leans) eye.Rotate({0, 0, bike.leanover});
     cameraMove->TransformTo(eye, view.firstGlideShare, 1);

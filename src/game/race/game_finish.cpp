@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "game/account/multiplayer_result.h"
+#include "game/foundation/defs.h"
 #include "game/foundation/game_engine_audio.h"
 #include "game/items/chat_definition.h"
 #include "game/items/game_profile.h"

@@ -117,7 +117,7 @@ void Game::FlyBy() {
     const float radius = std::abs(from.z - to.z) / 2;
     Node& camera = mainCamera->GetNode();
     camera.SetPosition(MoveTowards(from, to, radius - radius * std::cos(kTravelRadiansPerSecond * timer)));
-    SetX(camera, radius * std::sin(kSwingRadiansPerSecond * timer));
+    GameExtensions::SetX(camera, radius * std::sin(kSwingRadiansPerSecond * timer));
     camera.LookAt(rotateCameraLookAt->Position());
 }
 
