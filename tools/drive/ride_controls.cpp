@@ -96,12 +96,9 @@ void RideControls::MoveStick(Vec2 stick) {
     const Vec2 before = std::exchange(heldStick, stick);
     if (stick == before) return;
     switch (device) {
-        case RideDevice::Gamepad:
-            return drive::MoveStick(stick);
-        case RideDevice::Keyboard:
-            return PushKeys(stick);
-        case RideDevice::Touch:
-            return PushThumb(before, stick);
+        case RideDevice::Gamepad: return drive::MoveStick(stick);
+        case RideDevice::Keyboard: return PushKeys(stick);
+        case RideDevice::Touch: return PushThumb(before, stick);
     }
 }
 
@@ -111,8 +108,7 @@ void RideControls::Press(RouteAction button, bool down) const {
     switch (device) {
         case RideDevice::Gamepad:
             return GetInput().Push(PadButtonEvent{kGamepad, jump ? PadButton::A : PadButton::X, down});
-        case RideDevice::Keyboard:
-            return GetInput().Push(KeyEvent{jump ? Key::Space : Key::LeftShift, down});
+        case RideDevice::Keyboard: return GetInput().Push(KeyEvent{jump ? Key::Space : Key::LeftShift, down});
         case RideDevice::Touch:
             return GetInput().Push(
                 FingerEvent{kRightThumb, down ? TouchPhase::Began : TouchPhase::Ended, PlaceOnScreen(button)});

@@ -8,7 +8,10 @@ namespace fw::drive {
 Session::Session(const DriveOptions& options)
     : quality(options.quality),
       exceptionsSeen(CaughtExceptions().size()),
-      game({.options = options.game, .seed = options.seed, .clock = Clock(options.now), .firstScene = options.firstScene}) {
+      game({.options = options.game,
+            .seed = options.seed,
+            .clock = Clock(options.now),
+            .firstScene = options.firstScene}) {
     Boot();
 }
 

@@ -107,7 +107,8 @@ void AddRaceRig(Node& scene) {
     AddSounds(game);
     AddPrizes(scene, game);
 
-    const RaceScreens screens = AddRaceScreens(scene, AddTutorCamera(scene), scene.AddChild("Recorder").Add<Recorder>());
+    const RaceScreens screens =
+        AddRaceScreens(scene, AddTutorCamera(scene), scene.AddChild("Recorder").Add<Recorder>());
     global.menuManager = screens.menuManager;
     global.hud = screens.hud;
     game.hud = screens.hud;

@@ -13,9 +13,8 @@ namespace fw::content {
 namespace {
 
 MeshPtr TrophyMesh() {
-    const std::vector<Vec2> profile = {{0.13f, -0.14f}, {0.05f, -0.09f}, {0.035f, 0.08f}, {0.12f, 0.15f},
-                                       {0.2f, 0.3f},    {0.22f, 0.5f},   {0.245f, 0.53f}, {0.19f, 0.52f},
-                                       {0, 0.36f}};
+    const std::vector<Vec2> profile = {{0.13f, -0.14f}, {0.05f, -0.09f}, {0.035f, 0.08f}, {0.12f, 0.15f}, {0.2f, 0.3f},
+                                       {0.22f, 0.5f},   {0.245f, 0.53f}, {0.19f, 0.52f},  {0, 0.36f}};
     MeshBuilder cup;
     cup.Paint(kit::kNavy).BevelledBox({0, -0.19f, 0}, {0.3f, 0.1f, 0.3f}, 0.02f);
     cup.Paint(kit::kGold).Smooth().Lathe({}, profile, 14);

@@ -28,9 +28,8 @@ constexpr struct {
     bool leans;
     float firstGlideShare;
     float fieldOfView;
-} kRidingViews[] = {{9, 4, 6.5f, 0, 2, false, 0.05f, 55},
-                    {3, 2, 3.8f, 1, 1, true, 0.1f, 75},
-                    {0.1f, 1, 3, 1.5f, 1.5f, true, 0.2f, 80}};
+} kRidingViews[] = {
+    {9, 4, 6.5f, 0, 2, false, 0.05f, 55}, {3, 2, 3.8f, 1, 1, true, 0.1f, 75}, {0.1f, 1, 3, 1.5f, 1.5f, true, 0.2f, 80}};
 
 /// Brings the overview setting down to eye level.
 constexpr float kPodiumZoom = 10;
@@ -70,7 +69,8 @@ void Game::MoveCamera() {
         const Vec3 base = cameraMove->basePos;
         cameraMove->Follow(stickTutor->GetNode(), 0, kBesideTeacherMetres, 0, base.y, base.z);
     } else {
-        MoveRaceCamera(*(cameraFollowPlayer != 0 && opponentPlayerBiker ? opponentPlayerBiker : localPlayerBiker)->bike);
+        MoveRaceCamera(
+            *(cameraFollowPlayer != 0 && opponentPlayerBiker ? opponentPlayerBiker : localPlayerBiker)->bike);
     }
 }
 

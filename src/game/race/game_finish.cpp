@@ -113,21 +113,15 @@ void Game::RunEndSequence() {
         case kAwaitSummary:
             if (timer > kSummarySeconds) OpenSummary();
             break;
-        case kTakeLateTimes:
-            TakeLateTimes();
-            [[fallthrough]];
-        case kSetUpPodium:
-            SetUpPodium();
-            break;
+        case kTakeLateTimes: TakeLateTimes(); [[fallthrough]];
+        case kSetUpPodium: SetUpPodium(); break;
         case kAwaitMusic:
             if (timer > kMusicSeconds) PlayPodiumMusic();
             break;
         case kAwaitConfetti:
             if (timer > kConfettiSeconds) FireConfetti();
             break;
-        case kCelebrate:
-            Celebrate();
-            break;
+        case kCelebrate: Celebrate(); break;
     }
 }
 

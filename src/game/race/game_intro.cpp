@@ -174,7 +174,8 @@ void Game::StartRace() {
     cameraMove->lerpFactor = 1;
 
     Mount(*localPlayerBiker, isTutor ? kTutorialSpeedFactor : 1);
-    for (PlayerBiker* bot : opponentPlayerBikers) Mount(*bot, BotSpeedFactor(bot->bike->bikeIndex - localBike.bikeIndex));
+    for (PlayerBiker* bot : opponentPlayerBikers)
+        Mount(*bot, BotSpeedFactor(bot->bike->bikeIndex - localBike.bikeIndex));
     if (terrainTextureData->terrainTexture[3] == TerrainTextureData::TerrainTexture::Snow)
         for (const PlayerBiker* racer : Racers()) racer->bike->SetDustColor(kDustOnSnow);
     global->playersReady = true;
@@ -195,7 +196,8 @@ void Game::GameStarters() {
 }
 
 void Game::CountDown() {
-    constexpr float kObjectiveSeconds = 0.25f, kGetReadySeconds = 0.75f, kSilenceSeconds = 1.25f, kSignalSeconds = 2.25f;
+    constexpr float kObjectiveSeconds = 0.25f, kGetReadySeconds = 0.75f, kSilenceSeconds = 1.25f,
+                    kSignalSeconds = 2.25f;
     constexpr float kGateDelaySeconds = 0.5f;
     if (goalStartEnd) goalStartEnd->SetActive(false);
     hud->SetCheckpoint(0, 1, MatchMaker::humanNo);

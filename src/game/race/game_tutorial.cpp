@@ -137,8 +137,8 @@ void Game::PresentTutorStep() {
                                {"Ride to the ramp", "Use TOP button to jump", "Stay on the Track", "Pass the Goal"});
             return analytics.DesignEvent("Tutorial:Jump");
         case kPumpLesson:
-            hud->ShowTutorInfo("LEARN HOW TO PUMP",
-                               {"Ride to the ramp", "Hold BOTTOM button to pump", "Stay on the Track", "Pass the Goal"});
+            hud->ShowTutorInfo("LEARN HOW TO PUMP", {"Ride to the ramp", "Hold BOTTOM button to pump",
+                                                     "Stay on the Track", "Pass the Goal"});
             return analytics.DesignEvent("Tutorial:Pump");
         case kTutorialCompleted:
             hud->ShowTutorDialog("TUTORIAL COMPLETED",

@@ -1,5 +1,6 @@
 #include "game/ride/ride_test.h"
 
+#include "content/levels/levels.h"
 #include "content/models/pair_builder.h"
 #include "engine/render/camera.h"
 #include "game/items/game_profile.h"
@@ -48,17 +49,19 @@ void RideTest::AddRace() {
     GameProfile& profile = *GameProfile::Instance();
     profile.SetSelectedLevelDefinition(profile.levelDefinitions.front(), GameMode::Training);
 
-    Node& root = GetScene().AddNode("Global");
-    auto& global = root.Add<Global>();
-    global.game = game = root.Add<Game>();
-    global.playersReady = true;
+    auto rig = std::make_unique<Node>("Rig");
+    content::AddRaceRig(*rig);
+    game = rig->GetInChildren<Game>();
     game->SetEnabled(false);
+    Node& root = GetScene().Attach(std::move(rig));
+    game->global->playersReady = true;
     game->terrainTextureData = GetScene().Find<TerrainTextureData>();
     game->spawnPointController = FindOrAdd<SpawnPointController>("SpawnPoints");
     game->checkpointController = FindOrAdd<CheckpointController>("Track");
-    game->cameraMove = FindOrAdd<Camera>("Camera").GetNode().GetOrAdd<CameraMove>();
+    game->cameraMove = game->mainCamera->GetNode().Require<CameraMove>();
 
     root.Add<Hands>().step = [this] {
+        if (game->start == 0 || !game->global->playersReady) return;  // there is no podium to stand on
         const bool wasRiding = stick->isRiding;
         game->UpdateBiker(*pair, leftStick, rightStick, false);
         crashes += wasRiding && !stick->isRiding;
@@ -71,6 +74,7 @@ void RideTest::StartRide(Vec3 position, int bikeIndex, float heading) {
     AddRace();
     GameProfile::Instance()->selectedBike[PlayerBiker::kLocalPlayerNo] = bikeIndex;
     pair = Templates().Find<PlayerBiker>(content::kPairTemplate).Instantiate();
+    game->localPlayerBiker = pair;
     bike = pair->bike;
     stick = pair->stick;
     Tick();

@@ -9,7 +9,7 @@
 
 namespace fw {
 
-/// One racer in a race that is already running, with none of the race's screens. The test holds the sticks.
+/// One racer in a race that is already running, under a controller that is switched off. The test holds the sticks.
 class RideTest : public GameTest {
 protected:
     static constexpr Vec2 kJumpButton{0, 1}, kPumpButton{0, -1};
