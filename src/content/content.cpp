@@ -5,6 +5,7 @@
 #include "content/hosted/hosted_pictures.h"
 #include "content/items/items.h"
 #include "content/kit/screens.h"
+#include "content/levels/levels.h"
 #include "content/models/pair_builder.h"
 #include "content/models/riders.h"
 #include "content/screens/dialogs.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterDialogs();
     RegisterPlayerWidgets();
     RegisterHostedPictures();
+    RegisterLevels();
 }
 
 }  // namespace fw::content

@@ -38,7 +38,7 @@ RideIntent RouteFollower::Decide(const Game& game) {
     const Bike& bike = *racer.bike;
     const Vec3 position = bike.GetNode().Position();
     Locate(position);
-    if (!game.isGameRunning() || !racer.stick->isRiding || bike.isSkidBraking) return {};
+    if (!route || !game.isGameRunning() || !racer.stick->isRiding || bike.isSkidBraking) return {};
     TurnBackForMisses(game, position);
     BackOffWhenStuck();
 
@@ -67,7 +67,7 @@ void RouteFollower::Locate(Vec3 position) {
     const bool teleported = Distance(std::exchange(lastPosition, position), position) > kTeleportMetres;
     if (teleported || !route || !route->IsRunning()) {
         route = GetScene().Find<content::Route>();
-        if (!route || route->points.empty()) throw StepFailure("the level has no route");
+        if (!route) return;
         cursor = Nearest(position, 0, Count());
         ticksWithoutProgress = 0;
     }

@@ -103,7 +103,7 @@ Course AddCourse(Node& scene, const DataValue& file) {
     if (plan.isTutorial)
         AddLessons(site, markers, spawns);
     else
-        AddTrack(site, plan.tracks.front(), AddSubLevel(markers, 0, true), 1, spawns);
+        AddTrack(site, plan.tracks.front(), AddSubLevel(markers, 1, true), 1, spawns);
     AddStartGate(site, scene);
     AddFinishArch(site, markers);
     AddPodium(site, markers);
