@@ -10,6 +10,7 @@
 #include "content/models/riders.h"
 #include "content/screens/dialogs.h"
 #include "content/screens/player_widgets.h"
+#include "content/screens/menu_scene.h"
 
 namespace fw::content {
 
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterPlayerWidgets();
     RegisterHostedPictures();
     RegisterLevels();
+    RegisterMenuScene();
 }
 
 }  // namespace fw::content

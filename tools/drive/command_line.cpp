@@ -10,6 +10,7 @@
 #include "drive/course_command.h"
 #include "drive/race_commands.h"
 #include "drive/script.h"
+#include "drive/tour.h"
 #include "engine/core/json.h"
 
 namespace fw::drive {
@@ -65,6 +66,12 @@ Command DefineBench(CLI::App& arguments) {
     };
 }
 
+Command DefineTour(CLI::App& arguments) {
+    auto* folder = arguments.add_option("DIR", "Where the pictures go")->required();
+    auto* leg = arguments.add_option("--leg", "Walks only this leg of the tour");
+    return [=](const DriveOptions& options) { return RunTour(options, folder->as<std::string>(), leg->as<std::string>()); };
+}
+
 constexpr struct {
     const char* name;
     const char* description;
@@ -75,6 +82,7 @@ constexpr struct {
     {"bench", "Measures a level in a window", DefineBench},
     {"run", "Runs a script, and answers each of its lines with a line of JSON", DefineRun},
     {"course", "Checks a course file, and draws it", DefineCourse},
+    {"tour", "Saves a picture of every screen, popup and dialog", DefineTour},
 };
 
 void AddDriveOptions(CLI::App& commandLine, DriveOptions& options) {

@@ -10,6 +10,7 @@ namespace fw::drive {
 Vocabulary::Vocabulary() {
     AddLifeCycleLines(*this);
     AddInputLines(*this);
+    AddMenuLines(*this);
     AddAccountState(*this);
     AddScreenLines(*this);
     AddRaceLines(*this);

@@ -56,6 +56,7 @@ void AddLifeCycleLines(Vocabulary& vocabulary);
 void AddInputLines(Vocabulary& vocabulary);
 void AddScreenLines(Vocabulary& vocabulary);
 void AddRaceLines(Vocabulary& vocabulary);
+void AddMenuLines(Vocabulary& vocabulary);
 void AddBackendLines(Vocabulary& vocabulary);
 void AddStateLines(Vocabulary& vocabulary);
 void AddAccountState(Vocabulary& vocabulary);

@@ -5,7 +5,14 @@
 #include "content/kit/kit.h"
 #include "game/menus_front/base/coin_mover.h"
 
+namespace fw {
+class AnimationClip;
+}
+
 namespace fw::content {
+
+/// Gives the node an animator that plays nothing but this clip.
+void PlayInLoop(kit::NodeRef node, AnimationClip clip);
 
 /// A mover with the game's coin and its sound. Add it last, so that the coins fly over the rest.
 CoinMover& FlyingCoins(kit::NodeRef parent, Node* from = nullptr, Node* to = nullptr);

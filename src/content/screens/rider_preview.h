@@ -23,7 +23,7 @@ struct RiderPreview {
 /// `pixels` is the size of the view.
 RiderPreview AddRiderPreview(Node& root, std::string name, int place, glm::ivec2 pixels);
 
-/// Shows the view in a new picture that fills its parent. The camera draws only while one such picture is active.
+/// Shows the view in a new picture that fits its parent. The camera draws only while such a picture is on screen.
 ui::Image& PreviewPicture(Node& parent, const RiderPreview& preview);
 
 }  // namespace fw::content

@@ -227,6 +227,7 @@ public:
     void UpdateStores(OnStoreUpdated storeUpdated = {});
     GameEngineStore& AddStore(const std::string& storeID);
     GameEngineStore* GetStore(std::string_view storeID) const;
+    const std::vector<std::unique_ptr<GameEngineStore>>& Stores() const { return stores; }
     /// No ids stands for every store.
     bool CanPurchaseAnyItemWithVirtualCurrency(const StoreIds& storeIDs, const CurrencyCodes* currencies) const;
     bool CanPurchaseAnyItemWithCashVirtualCurrency(const StoreIds& storeIDs = {}) const;

@@ -33,6 +33,7 @@ struct GameEngineBuildConfiguration {
     std::string appDisplayName;
     std::string appStoreID;
     std::string appStoreURL;
+    std::string supportAddress;  // where a banned player may write
     std::string bundleID;
     std::string gameVersion = "0.0.0";
     std::string gameVersionMultiplayerBase = "0.0.0";

@@ -50,6 +50,7 @@ const struct TextSetting {
     {"appDisplayName", &Configuration::appDisplayName, NotEmpty},
     {"appStoreID", &Configuration::appStoreID, AnyText},
     {"appStoreURL", &Configuration::appStoreURL, AnAddress},
+    {"supportAddress", &Configuration::supportAddress, AnyText},
     {"bundleID", &Configuration::bundleID, AnyText},
     {"gameVersion", &Configuration::gameVersion, AVersion},
     {"gameVersionMultiplayerBase", &Configuration::gameVersionMultiplayerBase, AVersion},

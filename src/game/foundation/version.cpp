@@ -30,4 +30,8 @@ std::optional<Version> Version::TryParse(std::string_view text) {
     return version;
 }
 
+std::string Version::ToString() const {
+    return fmt::format("{}", fmt::join(numbers, "."));
+}
+
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     /// Throws FormatError.
     explicit Version(std::string_view text);
     static std::optional<Version> TryParse(std::string_view text);
+
+    /// Without blanks or leading zeros.
+    std::string ToString() const;
 
     auto operator<=>(const Version&) const = default;
 

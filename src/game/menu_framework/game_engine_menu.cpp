@@ -10,6 +10,7 @@
 #include "game/foundation/game_engine_input.h"
 #include "game/menu_framework/game_engine_panel_spinner.h"
 #include "game/menu_framework/menu_manager.h"
+#include "game/menus_front/base/menu_header.h"
 
 namespace fw {
 namespace {
@@ -86,6 +87,10 @@ void GameEngineMenu::OnMenuOpening() {
 void GameEngineMenu::OnMenuOpen() {
     SetInput(false);
     CanvasGroup().alpha = initialCanvasAlpha;
+    if (menuHeader) {
+        menuHeader->UpdateHeader();
+        menuHeader->OnMenuOpen();
+    }
     SubscribeToAccount();
 }
 
@@ -103,6 +108,7 @@ void GameEngineMenu::OnMenuClosing() {
 
 void GameEngineMenu::OnMenuClose() {
     SetInput(false);
+    if (menuHeader) menuHeader->OnMenuClose();
 }
 
 void GameEngineMenu::OnMenuClosed() {
@@ -110,7 +116,9 @@ void GameEngineMenu::OnMenuClosed() {
     CanvasGroup().alpha = initialCanvasAlpha;
 }
 
-void GameEngineMenu::FadeOutHeader() {}
+void GameEngineMenu::FadeOutHeader() {
+    if (menuHeader) menuHeader->FadeOutPanel(0);
+}
 
 void GameEngineMenu::RunCallback(std::function<void()> MenuCallbacks::*callback) const {
     // A copy, because it may show this menu again and so replace itself.

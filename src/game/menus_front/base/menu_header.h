@@ -101,8 +101,7 @@ private:
     void SetPanelAlpha(float alpha);
     void PlayIdleAnimations() const;
 
-    bool isFading = true;
-    float targetAlpha = 1;
+    float targetAlpha = 1;  // what the panels are fading to, or have
 };
 
 }  // namespace fw

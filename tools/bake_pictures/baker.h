@@ -1,0 +1,18 @@
+#pragma once
+
+// The pictures that are too slow to make at launch. Each set is painted in a running game with an empty scene.
+
+#include <functional>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace fw::bake {
+
+/// Keeps a picture under the name by which `Pictures()` will find it.
+using Save = std::function<void(const std::string& name, const Texture& picture)>;
+
+void PaintLogo(const Save& save);
+void ShootFrontPictures(const Save& save);
+
+}  // namespace fw::bake

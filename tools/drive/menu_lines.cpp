@@ -1,0 +1,49 @@
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/menus.h"
+#include "drive/vocabulary.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "game/menu_framework/menu_manager.h"
+
+namespace fw::drive {
+namespace {
+
+/// A menu takes input from the end of its open animation on, unless it has put up a spinner by then.
+bool HasOpened(const GameEngineMenu& menu) {
+    return menu.IsOpen() && menu.CanvasGroup().alpha >= 1 && (menu.IsInteractable() || menu.IsSpinnerActive());
+}
+
+}  // namespace
+
+GameEngineMenu* CurrentMenu() {
+    const MenuManager* manager = MenuManager::Current();
+    return manager ? manager->CurrentMenu.Get() : nullptr;
+}
+
+std::string CurrentMenuName() {
+    const GameEngineMenu* menu = CurrentMenu();
+    return menu ? TypeName(typeid(*menu)) : "";
+}
+
+bool IsSpinnerShown() {
+    return std::ranges::any_of(GetScene().FindAll<GameEngineMenu>(), &GameEngineMenu::IsSpinnerActive);
+}
+
+void WaitForMenu(Session& session, const std::string& className, float timeoutSeconds) {
+    if (session.WaitUntil([&] { return CurrentMenuName() == className && HasOpened(*CurrentMenu()); }, timeoutSeconds))
+        return;
+    throw StepFailure(fmt::format("{} did not open; the current menu is '{}'", className, CurrentMenuName()));
+}
+
+void AddMenuLines(Vocabulary& vocabulary) {
+    vocabulary.AddAction("wait-menu CLASS [SECONDS]", [](Session& session, const ScriptLine& line) {
+        WaitForMenu(session, line.Text(0), line.SecondsOr(1, kDefaultTimeoutSeconds));
+    });
+    vocabulary.AddStateKey("menu", [] { return CurrentMenu() ? Json(CurrentMenuName()) : Json(); });
+    vocabulary.AddStateKey("spinner", IsSpinnerShown);
+}
+
+}  // namespace fw::drive

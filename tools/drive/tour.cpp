@@ -1,0 +1,83 @@
+#include "drive/tour.h"
+
+#include <iostream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/menus.h"
+#include "drive/regular_player.h"
+#include "engine/core/text.h"
+#include "engine/core/type_name.h"
+#include "engine/render/frame.h"
+#include "game/menu_framework/menu_manager.h"
+
+namespace fw::drive {
+namespace {
+
+constexpr struct {
+    std::string_view name;
+    void (*walk)(Tour&);
+} kLegs[] = {
+    {"front", TourFrontMenus},
+};
+
+DriveOptions OnEmptyFiles(DriveOptions options) {
+    options.game.dataDir.clear();
+    options.game.backendDatabase.clear();
+    return options;
+}
+
+}  // namespace
+
+Tour::Tour(const DriveOptions& options, std::filesystem::path folder, std::vector<std::string>& shots)
+    : session(OnEmptyFiles(options)), folder(std::move(folder)), shots(shots) {}
+
+void Tour::Run(const std::string& script) {
+    for (const std::string& text : Split(script, '\n'))
+        if (const ScriptLine line(text); !line.IsBlank()) vocabulary.Run(session, line);
+}
+
+void Tour::BeginAsRegular() {
+    BecomeRegular(session);
+    Run("tap PLAY\nwait-menu MenuGameMode");
+}
+
+void Tour::Show(GameEngineMenu& menu) {
+    MenuManager::Current()->ShowMenu(&menu);
+    WaitForMenu(session, TypeName(typeid(menu)), kDefaultTimeoutSeconds);
+}
+
+void Tour::Push(GameEngineMenu& menu) {
+    MenuManager::Current()->PushMenu(&menu);
+    WaitForMenu(session, TypeName(typeid(menu)), kDefaultTimeoutSeconds);
+}
+
+void Tour::Shoot() {
+    Shoot(CurrentMenuName());
+}
+
+void Tour::Shoot(const std::string& name) {
+    constexpr float kSettlingSeconds = 1;
+    session.Wait(kSettlingSeconds);
+    CaptureFrame()->SavePng(folder / (name + ".png"));
+    if (std::ranges::count(shots, name) == 0) shots.push_back(name);
+}
+
+bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg) {
+    std::vector<std::string> shots;
+    for (const auto& [name, walk] : kLegs) {
+        if (!onlyLeg.empty() && name != onlyLeg) continue;
+        try {
+            Tour tour(options, folder, shots);
+            walk(tour);
+        } catch (const StepFailure& failure) {
+            throw StepFailure(fmt::format("on the leg '{}': {}", name, failure.what()));
+        }
+    }
+    if (shots.empty()) throw StepFailure(fmt::format("the tour has no leg '{}'", onlyLeg));
+    std::cout << DumpJson({{"ok", true}, {"shots", shots}}) << std::endl;
+    return true;
+}
+
+}  // namespace fw::drive
