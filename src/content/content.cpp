@@ -9,8 +9,8 @@
 #include "content/models/pair_builder.h"
 #include "content/models/riders.h"
 #include "content/screens/dialogs.h"
-#include "content/screens/player_widgets.h"
 #include "content/screens/menu_scene.h"
+#include "content/screens/player_widgets.h"
 
 namespace fw::content {
 

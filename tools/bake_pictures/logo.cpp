@@ -54,7 +54,8 @@ Texture Slanted(const Texture& upright) {
     Texture slanted(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            slanted.SetPixel(x, y, upright.Sample((Vec2(x - kSlant * (y - kHeight / 2.0f), y) + 0.5f) / upright.Size()));
+            slanted.SetPixel(x, y,
+                             upright.Sample((Vec2(x - kSlant * (y - kHeight / 2.0f), y) + 0.5f) / upright.Size()));
     return slanted;
 }
 
@@ -73,13 +74,19 @@ Texture Lettering() {
 Texture Wheel() {
     constexpr Vec2 kHub{50};
     Sketch wheel(300, 300);
-    for (float angle = 0; angle < 360; angle += 15) wheel.Slab(kHub + Heading(angle) * 45.0f, {8, 7}, 1.5f, kit::kNavy, angle);
+    for (float angle = 0; angle < 360; angle += 15)
+        wheel.Slab(kHub + Heading(angle) * 45.0f, {8, 7}, 1.5f, kit::kNavy, angle);
     for (const auto& [thickness, color] : {std::pair{4.4f, kit::kNavy}, {1.8f, kWhite}})
         for (float angle = 0; angle < 360; angle += 45)
             for (const float lacing : {-55.0f, 55.0f})
-                wheel.Line(kHub + Heading(angle + lacing) * 6.0f, kHub + Heading(angle + lacing / 5) * 32.0f, thickness, color);
+                wheel.Line(kHub + Heading(angle + lacing) * 6.0f, kHub + Heading(angle + lacing / 5) * 32.0f, thickness,
+                           color);
     wheel.Ring(kHub, 37.5f, 17, kit::kNavy).Ring(kHub, 34, 5.5f, kit::kOrange);
-    return *wheel.Disc(kHub, 10.5f, kit::kNavy).Disc(kHub, 7, kit::kGold).Disc(kHub, 2.5f, kit::kNavy).Finish()->texture;
+    return *wheel.Disc(kHub, 10.5f, kit::kNavy)
+                .Disc(kHub, 7, kit::kGold)
+                .Disc(kHub, 2.5f, kit::kNavy)
+                .Finish()
+                ->texture;
 }
 
 }  // namespace

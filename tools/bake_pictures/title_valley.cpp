@@ -28,20 +28,24 @@ float OffTrack(Vec2 at) {
 }
 
 float GroundHeight(Vec2 at) {
-    const float hills = 1.2f * std::sin(at.x / 9) * std::cos(at.y / 11) + 1 + 15 * SmoothStep(0, 1, (Length(at) - 45) / 80) * (1 + 0.45f * std::sin(at.y / 14 + at.x / 23));
+    const float hills = 1.2f * std::sin(at.x / 9) * std::cos(at.y / 11) + 1 +
+                        15 * SmoothStep(0, 1, (Length(at) - 45) / 80) * (1 + 0.45f * std::sin(at.y / 14 + at.x / 23));
     const float lake = SmoothStep(1, 0, Distance(at, kLake) / 36);
     return Lerp(hills, -4, lake * 1.7f) * SmoothStep(0, 1, (OffTrack(at) - kHalfTrack - 2) / 12);
 }
 
 void AddGround(Node& root) {
     auto data = std::make_shared<TerrainData>(kTerrainCells + 1, kTerrainCells, kTerrainSize);
-    const auto placeOf = [](Vec2 cell) { return cell * (kTerrainSize.x / kTerrainCells) + Vec2{kTerrainCorner.x, kTerrainCorner.z}; };
+    const auto placeOf = [](Vec2 cell) {
+        return cell * (kTerrainSize.x / kTerrainCells) + Vec2{kTerrainCorner.x, kTerrainCorner.z};
+    };
     for (int row = 0; row <= kTerrainCells; ++row) {
         for (int column = 0; column <= kTerrainCells; ++column) {
             const float height = GroundHeight(placeOf(Vec2(column, row)));
             data->SetSample(column, row, (height - kTerrainCorner.y) / kTerrainSize.y);
             if (row == kTerrainCells || column == kTerrainCells) continue;
-            const float track = InverseLerp(kHalfTrack + 0.8f, kHalfTrack - 0.8f, OffTrack(placeOf(Vec2(column, row) + 0.5f)));
+            const float track =
+                InverseLerp(kHalfTrack + 0.8f, kHalfTrack - 0.8f, OffTrack(placeOf(Vec2(column, row) + 0.5f)));
             const float shore = InverseLerp(kWaterLevel + 0.7f, kWaterLevel + 0.2f, height);
             data->SetSplat(column, row, {1 - track - shore, shore, track, 0});
         }
@@ -59,7 +63,8 @@ void AddGround(Node& root) {
 MeshPtr Pine() {
     MeshBuilder pine;
     pine.Paint(kWood).Cylinder(-kUp, kUp, 0.22f, 6).Paint(Color::Hex(0x2F9A58)).Speckle(0.05f);
-    for (const float tier : {0.0f, 1.0f, 2.0f}) pine.Cone(kUp * (0.9f + 1.2f * tier), kUp * (3.3f + 1.1f * tier), 1.6f - 0.35f * tier, 7);
+    for (const float tier : {0.0f, 1.0f, 2.0f})
+        pine.Cone(kUp * (0.9f + 1.2f * tier), kUp * (3.3f + 1.1f * tier), 1.6f - 0.35f * tier, 7);
     return pine.Build();
 }
 
@@ -89,7 +94,8 @@ void AddPlants(Node& root) {
             const Vec2 at = Vec2{random.Real(-1.3f, 0.6f), random.Real(-0.6f, 1.3f)} * reach;
             if (GroundHeight(at) < kWaterLevel + 0.7f || !mayStandAt(at)) continue;
             batch.Add({.mesh = random.Pick(meshes),
-                       .transform = Compose({at.x, GroundHeight(at), at.y}, Euler(0, random.Real(0, 360), 0), Vec3{random.Real(0.8f, 1.4f)})});
+                       .transform = Compose({at.x, GroundHeight(at), at.y}, Euler(0, random.Real(0, 360), 0),
+                                            Vec3{random.Real(0.8f, 1.4f)})});
         }
     };
 
@@ -98,7 +104,11 @@ void AddPlants(Node& root) {
     strew({pine, pine, Oak(Color::Hex(0x63BE45), random), Oak(Color::Hex(0x94CF48), random)}, 1100, 125,
           [](Vec2 at) { return OffTrack(at) > 8 && Distance(at, kLake * 0.6f) > 27; });
     const MeshPtr rock = MeshBuilder().Paint(Color::Hex(0xB4B8BF)).Lump({}, {0.6f, 0.45f, 0.5f}, 0.25f, random).Build();
-    const MeshPtr bush = MeshBuilder().Paint(Color::Hex(0x4DAE4A)).Speckle(0.05f).Lump(kUp * 0.3f, {0.9f, 0.7f, 0.9f}, 0.15f, random, 1).Build();
+    const MeshPtr bush = MeshBuilder()
+                             .Paint(Color::Hex(0x4DAE4A))
+                             .Speckle(0.05f)
+                             .Lump(kUp * 0.3f, {0.9f, 0.7f, 0.9f}, 0.15f, random, 1)
+                             .Build();
     strew({rock, bush, bush}, 220, 60, [](Vec2 at) { return OffTrack(at) > 7; });
     strew({Flowers(kWhite, random), Flowers(kit::kGold, random), Flowers(Color::Hex(0xFF7FB0), random)}, 3200, 45,
           [](Vec2 at) { return OffTrack(at) > kHalfTrack + 0.4f; });
@@ -108,7 +118,8 @@ void AddBunting(MeshBuilder& mesh, Vec3 from, Vec3 to) {
     constexpr int kFlags = 8;
     const auto onLine = [&](float t) { return Lerp(from, to, t) - kUp * (1.2f * t * (1 - t)); };
     for (int flag = 0; flag < kFlags; ++flag) {
-        const Vec3 a = onLine(float(flag) / kFlags), b = onLine(float(flag + 1) / kFlags), tip = (a + b) / 2.0f - kUp * 0.36f;
+        const Vec3 a = onLine(float(flag) / kFlags), b = onLine(float(flag + 1) / kFlags),
+                   tip = (a + b) / 2.0f - kUp * 0.36f;
         mesh.Paint(kFlagColors[flag % std::size(kFlagColors)]).Triangle(a, b, tip).Triangle(b, a, tip);
     }
 }
@@ -122,7 +133,8 @@ void AddTrackside(Node& root) {
         AddBunting(mesh, postAt(z) + kUp * 1.3f, postAt(z + kPostGap) + kUp * 1.3f);
     }
 
-    const std::vector<Vec2> kicker{{-1.8f, 0}, {-0.8f, 0.14f}, {0.2f, 0.4f}, {1, 0.72f}, {1.5f, 1}, {1.7f, 1}, {1.7f, 0}};
+    const std::vector<Vec2> kicker{{-1.8f, 0}, {-0.8f, 0.14f}, {0.2f, 0.4f}, {1, 0.72f},
+                                   {1.5f, 1},  {1.7f, 1},      {1.7f, 0}};
     mesh.Push(TrackPoint(4.2f), Euler(0, TrackYaw(4.2f), 0)).Paint(kit::kOrange).Extrude(kicker, -1.2f, 1.2f);
     mesh.Mirrored(2, [&] { mesh.Push({0.01f, 0.02f, 0}).Paint(kWhite).Extrude(kicker, 1.2f, 1.32f).Pop(); }).Pop();
     root.AddChild("Trackside").Add<MeshRenderer>(mesh.Build());
@@ -148,7 +160,10 @@ void AddFinishArch(Node& root) {
 
 void AddWindmill(Node& root, Vec2 at) {
     MeshBuilder mill;
-    mill.Paint(Color::Hex(0xFFF4DF)).Taper(-kUp * 2.0f, kUp * 9.0f, 3, 1.8f, 8).Paint(kit::kRed).Cone(kUp * 9.0f, kUp * 12.0f, 2.4f, 8);
+    mill.Paint(Color::Hex(0xFFF4DF))
+        .Taper(-kUp * 2.0f, kUp * 9.0f, 3, 1.8f, 8)
+        .Paint(kit::kRed)
+        .Cone(kUp * 9.0f, kUp * 12.0f, 2.4f, 8);
     for (float angle = 25; angle < 360; angle += 90) {
         mill.Push({0, 8.6f, -2.6f}, Euler(0, 0, angle)).Paint(kWood).Box({0, 3.3f, 0}, {0.25f, 6.6f, 0.2f});
         mill.Paint(kWhite).Box({0.75f, 4, 0}, {1.3f, 4.8f, 0.1f}).Pop();

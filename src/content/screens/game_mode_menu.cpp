@@ -49,10 +49,12 @@ T& AddModeButton(MenuGameMode& menu, kit::NodeRef parent, const ModeLook& look, 
 
 /// A picture over a band with the caption and a line of text.
 template <class T>
-T& AddPoster(MenuGameMode& menu, kit::NodeRef parent, const ModeLook& look, const char* picture, float textSize, float share = 1) {
+T& AddPoster(MenuGameMode& menu, kit::NodeRef parent, const ModeLook& look, const char* picture, float textSize,
+             float share = 1) {
     T& mode = AddModeButton<T>(menu, parent, look, share);
     const float band = textSize * 1.15f + 32;
-    kit::Fill(kit::Photo(mode, "Picture", Pictures().Get(picture), {kit::kCardRadius - kRim, 0}), {kRim, kRim, kRim, band});
+    kit::Fill(kit::Photo(mode, "Picture", Pictures().Get(picture), {kit::kCardRadius - kRim, 0}),
+              {kRim, kRim, kRim, band});
     auto& texts = kit::Dock(kit::Column(mode, -3, Align::Left), Align::Bottom, band, {.left = 16, .right = 44});
     kit::Label(texts, kit::kHeading.Sized(textSize).Left(), look.caption).effects.shadowColor = kBlack.WithAlpha(0.28f);
     mode.labelSlidingText = kit::Label(texts, kit::kStrong.Sized(16).Left());
@@ -81,7 +83,8 @@ MenuButtonGameMode& AddShopTile(MenuGameMode& menu, kit::NodeRef row, const Mode
 
 void AddFreeCoinsTile(MenuSceneParts& scene, kit::NodeRef row) {
     MenuGameMode& menu = *scene.gameMode;
-    auto& tile = AddTile<MenuButtonGameModeFreeCoins>(menu, row, {"FreeCoins", "FREE COINS", kit::kNavyLight}, Pictures().Get("items/coins_video"));
+    auto& tile = AddTile<MenuButtonGameModeFreeCoins>(menu, row, {"FreeCoins", "FREE COINS", kit::kNavyLight},
+                                                      Pictures().Get("items/coins_video"));
     const kit::BadgeParts amount = kit::Badge(tile, "0", kit::kGold, 24);
     kit::Place(amount.pill, Align::TopRight, {-6, -6});
     menu.labelFreeCoins = amount.pill.GetNode().Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();
@@ -94,12 +97,15 @@ void AddPosters(MenuSceneParts& scene, kit::NodeRef parent) {
     auto& row = kit::Fill(kit::Row(parent, kSpacing), {.bottom = kTileHeight + kSpacing});
     row.expandHeight = true;
     scene.buttons.raceBattle = AddPoster<MenuButtonGameModeOnline>(
-        menu, row, {"RaceBattle", "RACE BATTLE", kit::kOrange, "Beat your rivals and take the pot", "Offline: ride the open courses alone"},
+        menu, row,
+        {"RaceBattle", "RACE BATTLE", kit::kOrange, "Beat your rivals and take the pot",
+         "Offline: ride the open courses alone"},
         "front/race_battle", 40, 1.45f);
 
     auto& side = kit::Grow(kit::Column(row, kSpacing));
     auto& training = AddPoster<MenuButtonGameModeQuickGame>(
-        menu, side, {"Training", "TRAINING", kit::kPositive.color, "Learn every bend", "Learn every bend"}, "front/training", 24);
+        menu, side, {"Training", "TRAINING", kit::kPositive.color, "Learn every bend", "Learn every bend"},
+        "front/training", 24);
     training.finger = kit::Place(PointingFinger(training), Align::Center, {50, -10});
     scene.buttons.training = training;
 
@@ -114,9 +120,11 @@ void AddTiles(MenuSceneParts& scene, kit::NodeRef parent) {
     auto& row = kit::Dock(kit::Row(parent, kSpacing), Align::Bottom, kTileHeight);
     row.expandHeight = true;
     scene.buttons.bikes = AddShopTile(menu, row, {"Bikes", "BIKES", kit::kNavyLight}, "front/bikes", Category::Bike);
-    scene.buttons.riders = AddShopTile(menu, row, {"Riders", "RIDERS", kit::kNavyLight}, "front/riders", Category::Character);
+    scene.buttons.riders =
+        AddShopTile(menu, row, {"Riders", "RIDERS", kit::kNavyLight}, "front/riders", Category::Character);
 
-    auto& tutorial = AddTile<MenuButtonGameModeTutorial>(menu, row, {"Tutorial", "TUTORIAL", kit::kNavyLight}, Pictures().Get("front/teacher"));
+    auto& tutorial = AddTile<MenuButtonGameModeTutorial>(menu, row, {"Tutorial", "TUTORIAL", kit::kNavyLight},
+                                                         Pictures().Get("front/teacher"));
     tutorial.lockIfOffline = false;
     tutorial.levelDefinitionTutorial = &TutorialLevel();
     AddFreeCoinsTile(scene, row);
@@ -147,7 +155,8 @@ void AddGameModeMenu(MenuSceneParts& scene) {
     auto& menu = kit::BareMenu<MenuGameMode>(scene.screens);
     menu.location = "GameMode";
     menu.dontShowNewsFeed = false;
-    menu.notificationsAllowed = Kind::Notification | Kind::Reward | Kind::Offer | Kind::Wheel | Kind::News | Kind::Challenge;
+    menu.notificationsAllowed =
+        Kind::Notification | Kind::Reward | Kind::Offer | Kind::Wheel | Kind::News | Kind::Challenge;
     menu.menuHeader = scene.header;
     menu.menuMain = scene.main;
     menu.audioClipStandard = Sounds().Get(sounds::kMenuTune);

@@ -40,7 +40,8 @@ void PlayOnTrigger(kit::NodeRef node, const std::string& trigger, const std::str
 
 /// A button that lies flat in the bar.
 ui::Button& Pill(kit::NodeRef parent, std::string name, float width) {
-    ui::Image& face = kit::Size(kit::Patch(parent, std::move(name), kit::kNavyLight, kit::kCardRadius), {width, kit::kTouchSize});
+    ui::Image& face =
+        kit::Size(kit::Patch(parent, std::move(name), kit::kNavyLight, kit::kCardRadius), {width, kit::kTouchSize});
     return kit::AsButton(face);
 }
 
@@ -59,8 +60,8 @@ ui::Button& AddProfile(MenuHeader& header, kit::NodeRef row) {
     constexpr float kTextLeft = 58, kTextWidth = 136;
     ui::Button& button = kit::OnClick(Pill(row, "Profile", 250), header, &MenuHeader::OnPlayerProfileClicked);
     header.imageProfilePicture = kit::Place(kit::Avatar(button, 46), Align::Left, {5, 0});
-    header.labelUserName =
-        kit::Place(kit::Label(button, kit::kStrong.Sized(19).Left()), Align::TopLeft, {kTextLeft, -5}, {kTextWidth, 26});
+    header.labelUserName = kit::Place(kit::Label(button, kit::kStrong.Sized(19).Left()), Align::TopLeft,
+                                      {kTextLeft, -5}, {kTextWidth, 26});
 
     const kit::BarParts xp = kit::Bar(button, kit::kSky, 14);
     header.xpBarFrame = kit::Place(xp.frame, Align::BottomLeft, {kTextLeft, 9}, {kTextWidth, 14}).GetBox();
@@ -107,14 +108,16 @@ void AddBalances(MenuHeader& header, kit::NodeRef row) {
     kit::OnClick(cash.button, header, &MenuHeader::OnAddCashClicked);
     header.labelCash = cash.amount.label;
     header.layoutCash = cash.amount.node.Require<ui::StackLayout>();
-    header.buttonsHeaderDisabledOfflineMode.insert(header.buttonsHeaderDisabledOfflineMode.end(), {coins.button, cash.button});
+    header.buttonsHeaderDisabledOfflineMode.insert(header.buttonsHeaderDisabledOfflineMode.end(),
+                                                   {coins.button, cash.button});
 }
 
 void AddOfferButton(MenuHeader& header, kit::NodeRef row) {
     header.canvasOffersPanel = kit::Grow(kit::Height(kit::Group(row, "Offers"), kit::kTouchSize));
     ui::Image& picture = kit::Place(kit::Picture(header.canvasOffersPanel, "Offer"), Align::Center, {}, Vec2{66});
     header.buttonOffer = kit::OnClick(kit::AsButton(picture), header, &MenuHeader::OnOfferClicked);
-    header.labelOfferTimeLeft = kit::Place(kit::Label(picture, kit::kHeading.Sized(15).OverPicture()), Align::Bottom, {}, {84, 18});
+    header.labelOfferTimeLeft =
+        kit::Place(kit::Label(picture, kit::kHeading.Sized(15).OverPicture()), Align::Bottom, {}, {84, 18});
 }
 
 SpritePtr WheelIcon() {
@@ -193,11 +196,15 @@ MenuHeader& AddHeaderBar(Node& layer) {
     header.clipMessage = Sounds().Get(sounds::kMessage);
 
     ui::Image& bar = kit::Patch(node, "Bar", kit::kNavy);
-    bar.shape = {.bottomShade = kWhite.Shaded(0.85f), .shadowColor = kBlack.WithAlpha(0.3f), .shadowOffset = {0, -3}, .shadowBlur = 8};
+    bar.shape = {.bottomShade = kWhite.Shaded(0.85f),
+                 .shadowColor = kBlack.WithAlpha(0.3f),
+                 .shadowOffset = {0, -3},
+                 .shadowBlur = 8};
     header.canvasHeaderPanel = kit::Group(node, "Panel");
     ui::StackLayout& row = kit::Fill(kit::Row(header.canvasHeaderPanel, kSpacing), Margins::Symmetric(12, 0));
 
-    header.buttonHome = kit::OnClick(kit::IconButton(row, "Home", "home", kit::kBlue), header, &MenuHeader::OnHomeClicked);
+    header.buttonHome =
+        kit::OnClick(kit::IconButton(row, "Home", "home", kit::kBlue), header, &MenuHeader::OnHomeClicked);
     header.buttonsHeaderDisabledOfflineMode.emplace_back(AddProfile(header, row));
     AddBalances(header, row);
     AddOfferButton(header, row);

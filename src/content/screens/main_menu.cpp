@@ -20,7 +20,8 @@ ui::Image& Backdrop(Node& layer, const char* picture) {
 std::vector<Handle<ui::Image>> AddLogo(Node& layer) {
     Node& logo = kit::Place(kit::Area(layer, "Logo"), Align::Left, {kColumnMiddle - kLogoSize.x / 2, 130}, kLogoSize);
     logo.SetLocalEulerAngles({0, 0, 4});
-    ui::Image& wheel = kit::Picture(kit::Place(kit::Area(logo, "Hub"), Align::Center, {160, 78}, Vec2{150}), "Wheel", Pictures().Get("front/logo_wheel"));
+    ui::Image& wheel = kit::Picture(kit::Place(kit::Area(logo, "Hub"), Align::Center, {160, 78}, Vec2{150}), "Wheel",
+                                    Pictures().Get("front/logo_wheel"));
     AnimationClip turn(5, Playback::Loop);
     turn.EulerAngles("", {{0, {}}, {5, {0, 0, -360}}});
     PlayInLoop(wheel, std::move(turn));
@@ -52,17 +53,24 @@ void AddMainMenu(MenuSceneParts& scene) {
     Node& sheet = kit::Sheet(menu);
 
     constexpr Vec2 kButtonsSize{340, 200};
-    auto& column = kit::Place(kit::Column(sheet, 14), Align::Left, {kColumnMiddle - kButtonsSize.x / 2, -160}, kButtonsSize);
+    auto& column =
+        kit::Place(kit::Column(sheet, 14), Align::Left, {kColumnMiddle - kButtonsSize.x / 2, -160}, kButtonsSize);
     const kit::ButtonLook large = kit::kPrimary.Sized(kButtonsSize.x, 92);
     menu.buttonPlay = kit::OnClick(kit::Button(column, "Play", "PLAY", large, "play"), menu, &MenuMain::OnPlayClicked);
-    menu.buttonTutorial = kit::OnClick(kit::Button(column, "Tutorial", "LET'S RIDE", large, "bike"), menu, &MenuMain::OnTutorialClicked);
-    menu.buttonMoreGames = kit::OnClick(kit::Button(column, "MoreGames", "MORE GAMES"), menu, &MenuMain::OnMoreGamesClicked);
+    menu.buttonTutorial =
+        kit::OnClick(kit::Button(column, "Tutorial", "LET'S RIDE", large, "bike"), menu, &MenuMain::OnTutorialClicked);
+    menu.buttonMoreGames =
+        kit::OnClick(kit::Button(column, "MoreGames", "MORE GAMES"), menu, &MenuMain::OnMoreGamesClicked);
     menu.buttonAutoPlay = kit::OnClick(kit::Button(column, "AutoPlay", "AUTOPLAY"), menu, &MenuMain::OnAutoPlayClicked);
 
-    auto& corner = kit::Place(kit::Row(sheet, kit::kGap, Align::Right), Align::TopRight, Vec2{-kit::kMargin}, {200, kit::kTouchSize});
-    menu.buttonSettings = kit::OnClick(kit::IconButton(corner, "Settings", "settings", kit::kNavyLight), menu, &MenuMain::OnSettingsClicked);
-    kit::Shortcut(kit::OnClick(kit::IconButton(corner, "Quit", "power", kit::kNavyLight), menu, &MenuMain::OnAskQuit), "UICancel");
-    menu.labelVersion = kit::Place(kit::Label(sheet, kit::kCaption.Colored(kWhite).Right().OverPicture()), Align::BottomRight, {-kit::kMargin, 14}, {240, 24});
+    auto& corner = kit::Place(kit::Row(sheet, kit::kGap, Align::Right), Align::TopRight, Vec2{-kit::kMargin},
+                              {200, kit::kTouchSize});
+    menu.buttonSettings = kit::OnClick(kit::IconButton(corner, "Settings", "settings", kit::kNavyLight), menu,
+                                       &MenuMain::OnSettingsClicked);
+    kit::Shortcut(kit::OnClick(kit::IconButton(corner, "Quit", "power", kit::kNavyLight), menu, &MenuMain::OnAskQuit),
+                  "UICancel");
+    menu.labelVersion = kit::Place(kit::Label(sheet, kit::kCaption.Colored(kWhite).Right().OverPicture()),
+                                   Align::BottomRight, {-kit::kMargin, 14}, {240, 24});
 
     menu.initialSelectables = {menu.buttonPlay.Get(), menu.buttonTutorial.Get()};
     scene.manager.intialMenu = menu;

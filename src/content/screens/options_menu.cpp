@@ -1,7 +1,6 @@
-#include "game/menus_front/options/menu_options.h"
-
 #include "content/screens/front_screens.h"
 #include "engine/core/text.h"
+#include "game/menus_front/options/menu_options.h"
 
 namespace fw::content {
 namespace {
@@ -14,7 +13,8 @@ Node& AddSetting(kit::NodeRef column, std::string heading) {
     return kit::Height(kit::Row(column), 64).GetNode();
 }
 
-ui::Image& AddChoice(Node& row, const std::string& name, std::string_view icon, MenuOptions& menu, std::function<void()> onChosen) {
+ui::Image& AddChoice(Node& row, const std::string& name, std::string_view icon, MenuOptions& menu,
+                     std::function<void()> onChosen) {
     ui::Button& choice = kit::Grow(kit::Button(row, name, ToUpper(name), kit::kQuiet.Sized(100, 64), icon));
     choice.onClick.Add(&menu, std::move(onChosen));
     return kit::FaceOf(choice);

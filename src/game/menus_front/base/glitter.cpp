@@ -8,7 +8,8 @@ namespace fw {
 
 void Glitter::Activate(float minX, float maxX, float actY, float deacY) {
     constexpr float kAlpha = 222 / 255.0f;
-    constexpr Color kColors[] = {Color::Hex(0xFF0000, kAlpha), Color::Hex(0x3232FF, kAlpha), Color::Hex(0xFFFFFF, kAlpha)};
+    constexpr Color kColors[] = {Color::Hex(0xFF0000, kAlpha), Color::Hex(0x3232FF, kAlpha),
+                                 Color::Hex(0xFFFFFF, kAlpha)};
     Random& random = MenuEffectsRandom();
     GetNode().SetPosition({random.Real(minX, maxX), actY, 0});
     GetNode().Require<ui::Image>().color = random.Pick(kColors);

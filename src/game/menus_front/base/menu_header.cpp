@@ -157,7 +157,10 @@ void MenuHeader::OnOfferChanged() {
     buttonOffer->GetNode().Require<ui::Image>().sprite = offer->spriteButtonImage;
     UpdateOffer();
     const ButtonDefinition& place = offer->rectTimeLabel;
-    labelOfferTimeLeft->GetBox().SetAnchors(place.anchorMin, place.anchorMax).SetPivot(place.pivot).SetAnchoredPosition(place.position);
+    labelOfferTimeLeft->GetBox()
+        .SetAnchors(place.anchorMin, place.anchorMax)
+        .SetPivot(place.pivot)
+        .SetAnchoredPosition(place.position);
     labelOfferTimeLeft->color = place.colorText;
 }
 

@@ -4,9 +4,9 @@
 #include "game/menu_framework/menu_manager.h"
 #include "game/menus_front/base/menu_header.h"
 #include "game/menus_race/messages/menu_message_center.h"
-#include "game/services/popups/menu_offer_popup.h"
 #include "game/menus_race/shop/menu_shop.h"
 #include "game/services/ads/game_engine_ads.h"
+#include "game/services/popups/menu_offer_popup.h"
 
 namespace fw {
 namespace {
@@ -64,7 +64,8 @@ void MenuHeader::OnAddCashClicked() {
 void MenuHeader::OnShopClicked() {
     if (!Open(Manager().menuItems)) return;
     const PlayerAccount& account = *PlayerAccount::Instance();
-    const bool seesOffers = account.userProfile->rank() >= account.titleData->GameConfiguration.ShowShopOfferNodeMinRank;
+    const bool seesOffers =
+        account.userProfile->rank() >= account.titleData->GameConfiguration.ShowShopOfferNodeMinRank;
     Manager().menuItems->ShowCategoryFor(seesOffers ? "Offers" : "Bike", nullptr, false, 0);
 }
 
@@ -84,9 +85,9 @@ void MenuHeader::OnOfferClicked() {
 
 void MenuHeader::OnWatchVideo() {
     GameEngineAudio::Instance()->Click();
-    GameEngineAds::Instance()->ShowRewardedVideo(*Manager().CurrentMenu, "HeaderFreeCoins", [item = itemFreeCoinsVideo] {
-        PlayerAccount::Instance()->GrantItem(*item);
-    });
+    GameEngineAds::Instance()->ShowRewardedVideo(
+        *Manager().CurrentMenu, "HeaderFreeCoins",
+        [item = itemFreeCoinsVideo] { PlayerAccount::Instance()->GrantItem(*item); });
 }
 
 void MenuHeader::OnTestIncreaseXP() {

@@ -147,7 +147,8 @@ void MenuMain::OnVersionOk() {
 
 void MenuMain::OnConnectionFailed(const LoginResult* result, Cause cause) {
     isWaitingForGameServer = false;
-    if (const auto name = FailureName(result, cause)) GameEngineAnalytics::Instance()->DesignEvent("Login:Failed:" + *name);
+    if (const auto name = FailureName(result, cause))
+        GameEngineAnalytics::Instance()->DesignEvent("Login:Failed:" + *name);
     HideSpinner();
     if (result && result->IsInvalidVersion())
         ShowForcedUpdate(Account().requiredGameVersion);

@@ -7,7 +7,8 @@ namespace fw {
 
 void Pendulum::OnPhysicsStep() {
     constexpr float kWidestSwing = 1.1f;  // radians
-    const float acceleration = std::exchange(torque, 0) / inertia - stiffness * std::sin(angle) - damping * angularSpeed;
+    const float acceleration =
+        std::exchange(torque, 0) / inertia - stiffness * std::sin(angle) - damping * angularSpeed;
     angularSpeed += acceleration * Time::Delta();
     angle += angularSpeed * Time::Delta();
     if (std::abs(angle) > kWidestSwing) {

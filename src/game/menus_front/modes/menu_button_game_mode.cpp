@@ -34,7 +34,8 @@ void MenuButtonGameMode::OnStart() {
 }
 
 void MenuButtonGameMode::UpdateSlidingText() {
-    if (labelSlidingText) labelSlidingText->SetText(Account().IsUserLoggedIn() ? slidingTextOnline : slidingTextOffline);
+    if (labelSlidingText)
+        labelSlidingText->SetText(Account().IsUserLoggedIn() ? slidingTextOnline : slidingTextOffline);
 }
 
 void MenuButtonGameMode::OnClicked() {
@@ -92,8 +93,9 @@ void MenuButtonGameModeOnline::OnClicked() {
 
 void MenuButtonGameModeOnline::Refresh() {
     MenuButtonGameMode::Refresh();
-    const bool isOpen = Account().IsUserLoggedIn() ? HasFinishedFirstRun()
-                                                   : menuGameMode->rewardPlayedTutorial->unlockedOrOfflineCacheUnlocked();
+    const bool isOpen = Account().IsUserLoggedIn()
+                            ? HasFinishedFirstRun()
+                            : menuGameMode->rewardPlayedTutorial->unlockedOrOfflineCacheUnlocked();
     if (!isOpen) DisableItem();
 }
 
@@ -125,7 +127,8 @@ bool MenuButtonGameModeReward::CanPurchaseAnyItemWithCashVirtualCurrency(const s
 
 void MenuButtonGameModeReward::OnClicked() {
     MenuButtonGameMode::OnClicked();
-    if (menuToOpen) menuToOpen->GetNode().Require<MenuShop>().ShowCategoryFor(ShopCategoryOf(category), nullptr, false, 0);
+    if (menuToOpen)
+        menuToOpen->GetNode().Require<MenuShop>().ShowCategoryFor(ShopCategoryOf(category), nullptr, false, 0);
 }
 
 void MenuButtonGameModeReward::Refresh() {

@@ -29,7 +29,8 @@ PlayerAccount& Account() {
 /// The coins that a video pays this player, if the button is to name them.
 std::optional<int> FreeCoinsAmount() {
     const std::optional<VideoReward> reward = Account().GetVideoReward();
-    const GameEngineItemDefinition* item = reward && reward->Text.empty() ? Account().GetReward(reward->Reward) : nullptr;
+    const GameEngineItemDefinition* item =
+        reward && reward->Text.empty() ? Account().GetReward(reward->Reward) : nullptr;
     if (item)
         for (const auto& [code, amount] : item->bundledVirtualCurrencies)
             if (code == currency::kCoins) return amount;
