@@ -11,6 +11,7 @@
 #include "content/screens/dialogs.h"
 #include "content/screens/menu_scene.h"
 #include "content/screens/player_widgets.h"
+#include "content/services/services.h"
 
 namespace fw::content {
 
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterAccount();
     kit::RegisterKit();
     RegisterDialogs();
+    RegisterServices();
     RegisterPlayerWidgets();
     RegisterHostedPictures();
     RegisterLevels();

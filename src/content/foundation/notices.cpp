@@ -101,7 +101,7 @@ void BuildRatingDialog(Node& root) {
                             [&dialog, answer] { dialog.Answer(answer); });
     };
     addButton("NO, THANKS", kit::kQuiet, RatingAnswer::Never);
-    kit::Shortcut(addButton("LATER", kit::kSecondary, RatingAnswer::Later), "UICancel");
+    kit::OverlayShortcut(addButton("LATER", kit::kSecondary, RatingAnswer::Later), "UICancel");
     dialog.buttonRate = addButton("RATE", kit::kPrimary, RatingAnswer::Rate);
 }
 

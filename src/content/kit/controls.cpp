@@ -83,6 +83,12 @@ GameEngineKeyHandler& Shortcut(ui::Button& button, std::string action) {
     return handler;
 }
 
+GameEngineKeyHandler& OverlayShortcut(ui::Button& button, std::string action) {
+    GameEngineKeyHandler& handler = Shortcut(button, std::move(action));
+    handler.onlyIfMenuIsTopLevel = false;
+    return handler;
+}
+
 ui::TextField& Input(NodeRef parent, std::string name, std::string placeholder, bool isPassword) {
     ui::Image& face = Size(Well(parent, std::move(name)), {360, kTouchSize});
     face.takesHits = true;

@@ -65,6 +65,8 @@ ui::Button& OnClick(ui::Button& button, Owner& owner, Method method) {
 
 /// Lets an action of the input map, such as "UICancel", click the button wherever the focus is.
 GameEngineKeyHandler& Shortcut(ui::Button& button, std::string action);
+/// The same for a button that belongs to no menu and lies above them all.
+GameEngineKeyHandler& OverlayShortcut(ui::Button& button, std::string action);
 
 ui::TextField& Input(NodeRef parent, std::string name, std::string placeholder, bool isPassword = false);
 ui::Slider& Slider(NodeRef parent, std::string name);

@@ -4,6 +4,7 @@
 // Lengths are canvas units: the screen is always 1136 across, and from 640 (16:9) to 852 (4:3) high.
 
 #include "content/kit/controls.h"
+#include "content/kit/festive.h"
 #include "content/kit/lists.h"
 #include "content/kit/pictures.h"
 #include "content/kit/placement.h"

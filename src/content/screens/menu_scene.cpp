@@ -3,6 +3,7 @@
 #include "content/items/items.h"
 #include "content/screens/front_screens.h"
 #include "content/screens/menu_widgets.h"
+#include "content/screens/service_screens.h"
 #include "content/screens/social_screens.h"
 #include "content/screens/social_widgets.h"
 
@@ -16,6 +17,11 @@ void AddScreens(MenuSceneParts& scene) {
     AddMainMenu(scene);
     AddGameModeMenu(scene);
     AddOptionsMenu(scene);
+    AddMoreGamesMenu(scene);
+    AddMessageCenter(scene);
+    AddNotificationPopup(scene);
+    AddRewardPopup(scene);
+    AddOfferPopup(scene);
     AddLoginPopup(scene);
     AddProfileScreens(scene);
     AddFriendsScreen(scene);

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "content/kit/screens.h"
-
-namespace fw {
-class GameEngineMoreGamesMenu;
-class MenuMessageCenter;
-}  // namespace fw
+#include "content/screens/menu_scene.h"
 
 namespace fw::content {
 
-// Each adds its menu to the scene, and enters it in the manager's slot if there is one for it.
-void AddRewardPopup(const kit::MenuScene& scene);
-void AddOfferPopup(const kit::MenuScene& scene);
-void AddNotificationPopup(const kit::MenuScene& scene);
-MenuMessageCenter& AddMessageCenter(const kit::MenuScene& scene);
-GameEngineMoreGamesMenu& AddMoreGamesMenu(const kit::MenuScene& scene);
+void AddRewardPopup(MenuSceneParts& scene);
+void AddOfferPopup(MenuSceneParts& scene);
+void AddNotificationPopup(MenuSceneParts& scene);
+void AddMessageCenter(MenuSceneParts& scene);
+/// After the main menu, which leads to it.
+void AddMoreGamesMenu(MenuSceneParts& scene);
 
-// The screens that lie above every scene, as templates' builders.
+/// The template of a promotion's view.
 void BuildNewsfeedMenu(Node& root);
-void BuildInterstitialCanvas(Node& root);
-void BuildRewardedCanvas(Node& root);
-void BuildBannerCanvas(Node& root);
 
 }  // namespace fw::content

@@ -80,6 +80,8 @@ public:
 
     void SendPrivateMessage(const GameEngineChatMessage& message);
     void SendChallengeRequest(const GameEngineChallengeRequest& request);
+    /// For a friend who is not online.
+    void SendChallengeRequestInvitationPush(const std::string& playerID);
     void SendIgnoreChallengeRequest(GameEngineChallengeRequest& request, const std::string& reason);
     void SendAbortChallengeRequest(const GameEngineChallengeRequest& request);
     /// Takes the oldest incoming request off the queue; null when there is none.

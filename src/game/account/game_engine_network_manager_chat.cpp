@@ -2,6 +2,7 @@
 #include "engine/scene/runtime.h"
 #include "game/account/game_engine_network_manager.h"
 #include "game/account/player_account.h"
+#include "game/services/engagement/game_engine_push_notification.h"
 
 namespace fw {
 namespace {
@@ -98,6 +99,11 @@ void GameEngineNetworkManager::SendChallengeMessage(const char* kind, const Chal
 
 void GameEngineNetworkManager::SendChallengeRequest(const Challenge& request) {
     SendChallengeMessage(Challenge::kRequest, request);
+}
+
+void GameEngineNetworkManager::SendChallengeRequestInvitationPush(const std::string& playerID) {
+    const std::string& sender = PlayerAccount::Instance()->userProfile->userDisplayName;
+    GameEnginePushNotification::Instance()->SendPushNotification(playerID, sender + " wants to challenge you!");
 }
 
 void GameEngineNetworkManager::SendIgnoreChallengeRequest(Challenge& request, const std::string& reason) {

@@ -13,11 +13,20 @@
 #include "game/items/items.h"
 
 namespace fw {
+namespace {
+
+using Kind = GameEnginePlayerAccountNotification::Kind;
+
+constexpr JsonEnumerator kKinds[] = {{"Notification", Kind::Notification},
+                                     {"Reward", Kind::Reward},
+                                     {"Offer", Kind::Offer},
+                                     {"Wheel", Kind::Wheel},
+                                     {"News", Kind::News},
+                                     {"Challenge", Kind::Challenge}};
+
+}  // namespace
 
 void GameEnginePlayerAccountNotification::Read(const JsonRecord& record) {
-    constexpr JsonEnumerator kKinds[] = {
-        {"Notification", Notification}, {"Reward", Reward}, {"Offer", Offer}, {"Wheel", Wheel}, {"News", News},
-        {"Challenge", Challenge}};
     if (const Json* kinds = record.Find("Type")) Type = DecodeJsonEnum(*kinds, kKinds);
 
     record.Read("Id", Id);
@@ -55,6 +64,12 @@ void GameEnginePlayerAccountNotification::Read(const JsonRecord& record) {
     record.Read("MessageCenterText", MessageCenterText);
     record.Read("MessageCenterTitle", MessageCenterTitle);
     record.Read("MessageCenterHeader", MessageCenterHeader);
+}
+
+std::string GameEnginePlayerAccountNotification::TypeName() const {
+    for (const auto& [name, kind] : kKinds)
+        if (kind == Type) return std::string(name);
+    return std::to_string(Type);
 }
 
 bool GameEnginePlayerAccountNotification::InitNotification() {

@@ -64,6 +64,8 @@ public:
     DateTime Timestamp;
 
     void Read(const JsonRecord& record);
+    /// The name of its kind, or the number when it is of several.
+    std::string TypeName() const;
     /// Answers false for a test message, which is to be dropped.
     bool InitNotification();
 

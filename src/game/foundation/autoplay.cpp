@@ -1,6 +1,7 @@
 #include "game/foundation/autoplay.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/items/game_profile.h"
 #include "game/menu_framework/game_engine_menu.h"
 
@@ -23,6 +24,10 @@ bool AutoplaySwitch::IsMenuInteractable(GameEngineMenu* menu, bool allowedIfAuto
             menu->GetNode().name, menu->IsOpen(), menu->IsInteractable(), menu->NotificationIsShown(),
             menu->IsSpinnerActive());
     return menu->IsOpen() && menu->IsInteractable() && !menu->IsSpinnerActive();
+}
+
+bool AutoplayDraws(int percent) {
+    return GameRandom().Int(0, 100) < percent;
 }
 
 }  // namespace fw

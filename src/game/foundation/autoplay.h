@@ -27,4 +27,7 @@ public:
 
 class Autoplay : public GameEngineAutoplay<Autoplay> {};
 
+/// Whether autoplay acts in this frame, as it does in `percent` frames of a hundred.
+bool AutoplayDraws(int percent);
+
 }  // namespace fw

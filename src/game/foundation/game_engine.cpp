@@ -12,7 +12,11 @@
 #include "game/foundation/game_engine_quality.h"
 #include "game/foundation/game_engine_storage.h"
 #include "game/items/game_profile.h"
+#include "game/services/ads/game_engine_ads.h"
 #include "game/services/analytics/game_engine_analytics.h"
+#include "game/services/engagement/game_engine_game_center.h"
+#include "game/services/engagement/game_engine_newsfeed.h"
+#include "game/services/engagement/game_engine_record.h"
 
 namespace fw {
 namespace {
@@ -44,8 +48,12 @@ void GameEngine::BootServices() {
     GameEngineAppConfig::Initialize();
     GameEngineStorage::Initialize();
     GameEngineQuality::Initialize();
+    GameEngineAds::Initialize();
+    GameEngineGameCenter::Initialize();
+    GameEngineNewsfeed::Initialize();
     GameEngineAudio::Initialize();
     GameEngineInput::Initialize();
+    GameEngineRecord::Initialize();
 }
 
 void GameEngine::OnAppPause(bool paused) {

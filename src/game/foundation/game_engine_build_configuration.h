@@ -44,6 +44,10 @@ struct GameEngineBuildConfiguration {
     std::vector<std::string> leaderboards;  // game-services ids, by the game's index
     std::vector<std::string> achievements;
     std::string engineID;
+    std::string adPublisherID;  // 32 lower-case hex digits
+    std::string likePageURL;
+    std::string followPageURL;
+    std::string trailerPlaylistURL;
     std::string facebookInviteURL;
     std::string facebookInvitePreviewURL;
     std::string android_apiConsoleProjectID;  // the push service's sender

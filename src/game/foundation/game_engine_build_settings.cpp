@@ -16,6 +16,7 @@ using Configuration = GameEngineBuildConfiguration;
 using Target = Configuration::TarvelleBuildTarget;
 
 constexpr size_t kKeyCharacters = 32;
+constexpr size_t kPublisherIdDigits = 32;
 
 void AnyText(const DataValue& /*value*/, const std::string& /*text*/) {}
 
@@ -34,6 +35,11 @@ void AnAddress(const DataValue& value, const std::string& text) {
 void AHostPart(const DataValue& value, const std::string& text) {
     const bool isPlain = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-.:") == text.npos;
     if (text.empty() || !isPlain) value.Fail("must be part of a host name, in lower case");
+}
+
+void APublisherId(const DataValue& value, const std::string& text) {
+    if (text.size() != kPublisherIdDigits || text.find_first_not_of("0123456789abcdef") != text.npos)
+        value.Fail(fmt::format("must be {} lower-case hex digits", kPublisherIdDigits));
 }
 
 void ACipherKey(const DataValue& value, const std::string& text) {
@@ -59,6 +65,10 @@ const struct TextSetting {
     {"appConfigVersion", &Configuration::appConfigVersion, NotEmpty},
     {"titleID", &Configuration::titleID, NotEmpty},
     {"engineID", &Configuration::engineID, AnyText},
+    {"adPublisherID", &Configuration::adPublisherID, APublisherId},
+    {"likePageURL", &Configuration::likePageURL, AnAddress},
+    {"followPageURL", &Configuration::followPageURL, AnAddress},
+    {"trailerPlaylistURL", &Configuration::trailerPlaylistURL, AnAddress},
     {"facebookInviteURL", &Configuration::facebookInviteURL, AnAddress},
     {"facebookInvitePreviewURL", &Configuration::facebookInvitePreviewURL, AnAddress},
     {"android_apiConsoleProjectID", &Configuration::android_apiConsoleProjectID, AnyText},

@@ -8,6 +8,7 @@
 #include "game/foundation/game_engine_input.h"
 #include "game/menu_framework/game_engine_menu_manager.h"
 #include "game/menu_framework/game_engine_snap_scroll_view.h"
+#include "game/services/engagement/game_engine_newsfeed.h"
 
 namespace fw {
 
@@ -48,6 +49,7 @@ bool GameEngineKeyHandler::MenuAllowsIt() const {
 }
 
 bool GameEngineKeyHandler::IsTopLevel() const {
+    if (GameEngineNewsfeed::Instance()->isShowing) return false;
     return !menuManager || menuManager->CurrentMenu == menu.Get();
 }
 

@@ -11,6 +11,8 @@
 #include "game/menu_framework/game_engine_panel_spinner.h"
 #include "game/menu_framework/menu_manager.h"
 #include "game/menus_front/base/menu_header.h"
+#include "game/services/ads/game_engine_ads.h"
+#include "game/services/engagement/game_engine_newsfeed.h"
 
 namespace fw {
 namespace {
@@ -91,13 +93,22 @@ void GameEngineMenu::OnMenuOpen() {
         menuHeader->UpdateHeader();
         menuHeader->OnMenuOpen();
     }
+    RequestInterstitial();
     SubscribeToAccount();
+}
+
+void GameEngineMenu::RequestInterstitial() {
+    const auto show = [this](bool /*rewarded*/) {
+        if (IsRunning() && IsOpen() && !IsClosing) GameEngineAds::Instance()->ShowInterstitial(location);
+    };
+    GameEngineAds::Instance()->ShouldShowInterstitial(location, Bind(show));
 }
 
 void GameEngineMenu::OnMenuOpened() {
     After(kDisableAnimatorTimer, 0, [this] { DisableMenuAnimator(); });
     if (!location.empty()) GameEngine::Instance()->SetLocation(location);
     SetInput(true);
+    if (!dontShowNewsFeed) GameEngineNewsfeed::Instance()->OnShowNewsfeed();
     FocusInitialSelectable();
 }
 

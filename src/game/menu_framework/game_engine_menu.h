@@ -144,6 +144,7 @@ protected:
 private:
     void SetInput(bool on) const;
     void RunCallback(std::function<void()> MenuCallbacks::*callback) const;
+    void RequestInterstitial();
     void SubscribeToAccount();
     void UnsubscribeFromAccount();
     std::vector<const GameEngineMenu*> NotificationPopups() const;

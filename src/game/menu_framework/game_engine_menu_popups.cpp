@@ -2,6 +2,9 @@
 #include "game/account/player_account.h"
 #include "game/menu_framework/game_engine_menu.h"
 #include "game/menu_framework/menu_manager.h"
+#include "game/menus_race/messages/menu_notification_popup.h"
+#include "game/services/popups/menu_offer_popup.h"
+#include "game/services/popups/menu_reward_popup.h"
 
 namespace fw {
 
@@ -42,7 +45,8 @@ void GameEngineMenu::OnMenuPoped(GameEngineMenu* popedMenu) {
 
 std::vector<const GameEngineMenu*> GameEngineMenu::NotificationPopups() const {
     if (!menuManager) return {};
-    std::vector<const GameEngineMenu*> popups = {};
+    std::vector<const GameEngineMenu*> popups = {menuManager->menuNotificationPopup, menuManager->menuOfferPopup,
+                                                 menuManager->menuRewardPopup};
     std::erase(popups, nullptr);
     return popups;
 }
@@ -66,15 +70,32 @@ bool GameEngineMenu::NotificationShow() {
 }
 
 bool GameEngineMenu::NotificationShowNotification() {
-    return false;
+    const NotificationPtr message = PlayerAccount::Instance()->GetNotificationForTypes(notificationsAllowed);
+    if (!message || !NotificationIsTypeAllowed(message->Type) || !menuManager->menuNotificationPopup) return false;
+
+    menuManager->PushMenu(menuManager->menuNotificationPopup);
+    menuManager->menuNotificationPopup->ShowNotification(message);
+    return true;
 }
 
 bool GameEngineMenu::NotificationShowReward() {
-    return false;
+    if (!NotificationIsTypeAllowed(NotificationType::Reward) || !menuManager->menuRewardPopup) return false;
+    const auto reward = PlayerAccount::Instance()->GetPopupableReward();
+    if (!reward) return false;
+
+    menuManager->PushMenu(menuManager->menuRewardPopup);
+    menuManager->menuRewardPopup->ShowReward(*reward);
+    return true;
 }
 
 bool GameEngineMenu::NotificationShowOffer() {
-    return false;
+    if (!NotificationIsTypeAllowed(NotificationType::Offer) || !menuManager->menuOfferPopup) return false;
+    GameEngineOfferItem* offer = PlayerAccount::Instance()->GetPopupableOffer();
+    if (!offer) return false;
+
+    menuManager->PushMenu(menuManager->menuOfferPopup);
+    menuManager->menuOfferPopup->ShowOffer(*offer, false);
+    return true;
 }
 
 bool GameEngineMenu::NotificationShowWheel() {

@@ -19,7 +19,8 @@ void LocalAdNetwork::ShowTestSuite() {
 }
 
 void LocalAdNetwork::OnBackPressed() {
-    End(false);
+    // The key is reported on its release, so the press that led to the advert may arrive after it has begun.
+    if (ticksLeft < int((kAdvertSeconds - kBackKeyGraceSeconds) * kTicksPerSecond)) End(false);
 }
 
 void LocalAdNetwork::Run(Phase phase) {
@@ -32,7 +33,7 @@ void LocalAdNetwork::Begin(Unit& unit) {
     unit.Report("show");
     unit.Report("audio_starting");
     if (auto* presenter = Runtime::Current().Find<AdPresenter>())
-        presenter->Present(*unit.kind, kAdvertSeconds, Bind(&LocalAdNetwork::OnBackPressed));
+        presenter->Present(*unit.kind, kAdvertSeconds, Bind([this] { End(false); }));
 }
 
 void LocalAdNetwork::End(bool wasWatched) {

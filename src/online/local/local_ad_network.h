@@ -9,6 +9,7 @@ namespace fw::online {
 class LocalAdNetwork : public AdNetwork, public System, public Tracked {
 public:
     static constexpr float kAdvertSeconds = 5;
+    static constexpr float kBackKeyGraceSeconds = 0.5f;
 
     bool hasAdverts = true;  // when false every fetch fails
 
@@ -28,7 +29,7 @@ public:
     void ShowTestSuite() override;
     void ShowDebugLogs() override { logsStates = true; }
     void ShowMediatedDebugLogs() override { logsStates = true; }
-    /// Closes the advert that is showing.
+    /// Closes the advert that is showing, unless it has only just begun.
     void OnBackPressed() override;
 
     bool IsShowing() const { return showing != nullptr; }

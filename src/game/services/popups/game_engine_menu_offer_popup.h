@@ -39,7 +39,6 @@ private:
     void PageTo(GameEngineOfferItem* offer);
     void OnCompletionAnswered(const Json& answer);
     void OnPerformAnswered(const Json& answer);
-    void ReportRedeemFailed() const;
     /// Hides the spinner, and closes without letting the next popup follow.
     void LeaveQuietly();
 };

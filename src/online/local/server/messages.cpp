@@ -25,8 +25,8 @@ Json Pending(const Player& player) {
     for (Json message : player.tables.messages) {
         if (IsCompleted(player, message)) {
             if (!message.value("MessageCenter", false)) continue;
-            for (const char* key : {"RewardCurrency", "RewardCurrencyValue", "RewardItem", "ActionLabel"})
-                message.erase(key);
+            for (const char* key : {"RewardCurrency", "RewardCurrencyValue", "RewardItem"}) message.erase(key);
+            message["ActionLabel"] = "OK";
         }
         pending.push_back(std::move(message));
     }
