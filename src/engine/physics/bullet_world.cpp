@@ -13,6 +13,8 @@ namespace fw {
 namespace {
 
 constexpr int kPooledContacts = 512;
+/// A body that stays below both speeds for this long falls asleep.
+constexpr float kDozingSeconds = 0.5f, kDozingSpeed = 0.1f, kDozingRadiansPerSecond = 0.3f;
 
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -65,8 +67,8 @@ BulletWorld::LayerDispatcher::LayerDispatcher(btCollisionConfiguration& configur
 }
 
 bool BulletWorld::LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    return (settings.LayersCollidingWith(LayerOf(*a)) >> LayerOf(*b) & 1) && a->checkCollideWith(b) &&
-           b->checkCollideWith(a);
+    return (a->isActive() || b->isActive()) && (settings.LayersCollidingWith(LayerOf(*a)) >> LayerOf(*b) & 1) &&
+           a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
 void BulletWorld::RepeatableBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
@@ -85,12 +87,15 @@ BulletWorld::BulletWorld(const PhysicsWorld& settings)
       dispatcher(configuration, settings),
       dynamics(&dispatcher, &broadphase, &solver, &configuration) {
     gContactAddedCallback = OnContactAdded;
+    gDeactivationTime = kDozingSeconds;
+    dynamics.setForceUpdateAllAabbs(false);
     dynamics.setGravity({0, 0, 0});
     dynamics.getSolverInfo().m_numIterations = 20;
     dynamics.getSolverInfo().m_restitutionVelocityThreshold = 1;
 }
 
 void BulletWorld::AddStatic(btCollisionObject& object) {
+    object.forceActivationState(ISLAND_SLEEPING);
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     object.setBroadphaseHandle(broadphase.createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
@@ -108,7 +113,9 @@ void BulletWorld::AddBody(btRigidBody& body, Role role) {
     if (role == Role::Sensor) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body.setCollisionFlags(flags);
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
-    body.forceActivationState(DISABLE_DEACTIVATION);
+    body.setSleepingThresholds(kDozingSpeed, kDozingRadiansPerSecond);
+    body.forceActivationState(role == Role::Dynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    body.setDeactivationTime(0);
     dynamics.addRigidBody(&body, int(role), RolesTouchedBy(role));
 }
 

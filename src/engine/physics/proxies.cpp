@@ -41,6 +41,13 @@ Role BodyProxy::WantedRole() const {
     return body.isSensor ? Role::Sensor : Role::Kinematic;
 }
 
+bool BodyProxy::IsResting() const {
+    constexpr Vec3 kZero{0};
+    return !rigid.isActive() && role == WantedRole() && !compoundIsStale && body.velocity == kZero &&
+           body.angularVelocity == kZero && body.force == kZero && body.torque == kZero &&
+           body.GetNode().PoseVersion() == poseVersionAfterStep;
+}
+
 bool BodyProxy::NeedsNewCompound() const {
     return compoundIsStale || std::ranges::any_of(colliders, [](const ColliderProxy* collider) {
                return !collider->shape->HasScale(collider->collider.GetNode().WorldScale());
@@ -70,6 +77,7 @@ void BodyProxy::PushPose() {
     for (size_t i = 0; i < parts.size(); ++i)
         compound.updateChildTransform(int(i), poseBeforeStep.inverseTimes(parts[i]->WorldPose()), false);
     compound.recalculateLocalAabb();
+    rigid.getAabb(boundsMin, boundsMax);
 }
 
 Vec3 BodyProxy::Inertia() const {
@@ -83,6 +91,7 @@ Vec3 BodyProxy::Inertia() const {
 
 void BodyProxy::PushMotion(Vec3 gravity, float seconds) {
     if (role != Role::Dynamic) return;
+    if (!rigid.isActive()) rigid.activate();
 
     // Bullet takes an inertia of zero as infinite.
     const Vec3 freeAxes(glm::not_(body.lockRotation));
@@ -106,6 +115,8 @@ void BodyProxy::Pull() {
     body.GetNode().SetPosition(FromBullet(pose.getOrigin()) - rotation * CenterOfMass());
     body.velocity = FromBullet(rigid.getLinearVelocity());
     body.angularVelocity = FromBullet(rigid.getAngularVelocity());
+    poseVersionAfterStep = body.GetNode().PoseVersion();
+    rigid.getAabb(boundsMin, boundsMax);
 }
 
 btTransform BodyProxy::PartPose(size_t index) const {

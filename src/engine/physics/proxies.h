@@ -49,6 +49,8 @@ struct BodyProxy {
     explicit BodyProxy(RigidBody& body);
 
     Role WantedRole() const;
+    /// Asleep, and left alone since: Bullet's copy is still right.
+    bool IsResting() const;
     /// Whether the compound no longer holds the right shapes.
     bool NeedsNewCompound() const;
     void RebuildCompound();
@@ -73,6 +75,8 @@ struct BodyProxy {
     bool compoundIsStale = false;
     btTransform poseBeforeStep;
     btVector3 centerAfterStep{0, 0, 0};
+    uint32_t poseVersionAfterStep = 0;
+    btVector3 boundsMin, boundsMax;  // as of the last push or pull
 
     std::vector<ColliderTouch> overlaps;  // both in the order of `otherId`
     std::vector<ColliderTouch> contacts;

@@ -9,8 +9,9 @@ namespace fw {
 
 struct BodyProxy;
 
-/// Moves its node by the laws of motion, in the shape of the colliders at and below it. It never sleeps. The node's
+/// Moves its node by the laws of motion, in the shape of the colliders at and below it. The node's
 /// pose is the body's: setting it teleports the body and keeps the velocity. Any field may be changed at any time.
+/// One that has lain still for a moment sleeps, at next to no cost, until it is moved or another body comes near.
 class RigidBody : public Component {
 public:
     Vec3 velocity;         // m/s of the centre of mass, world space

@@ -180,6 +180,7 @@ void Simulation::Disconnect(JointProxy& joint) {
 void Simulation::Step(float seconds) {
     PlaceColliders();
     for (BodyProxy& proxy : bodies) {
+        if (proxy.IsResting()) continue;
         const Role role = proxy.WantedRole();
         if (role != Role::Absent) SyncPose(proxy);
         SetRole(proxy, role);
@@ -192,7 +193,8 @@ void Simulation::Step(float seconds) {
     world.Step(seconds);
 
     for (BodyProxy* proxy : present)
-        if (proxy->role == Role::Dynamic && proxy->body.continuousCollision) StopAtSurfaces(*proxy);
+        if (proxy->role == Role::Dynamic && proxy->body.continuousCollision && proxy->rigid.isActive())
+            StopAtSurfaces(*proxy);
     PullBodies();
     SendNotices();
 }
@@ -202,7 +204,7 @@ void Simulation::PullBodies() {
     const auto byDepth = [](const BodyProxy* a, const BodyProxy* b) { return DepthOf(a) < DepthOf(b); };
     if (!std::ranges::is_sorted(present, byDepth)) std::ranges::stable_sort(present, byDepth);
     for (BodyProxy* proxy : present)
-        if (proxy->role == Role::Dynamic) proxy->Pull();
+        if (proxy->role == Role::Dynamic && !proxy->IsResting()) proxy->Pull();
 }
 
 }  // namespace fw

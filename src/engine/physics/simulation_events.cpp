@@ -44,7 +44,7 @@ void Tell(const Handle<Node>& node, const Callback& callback) {
 void Simulation::CollectContacts() {
     const auto note = [](Collider& own, Collider& other, const btManifoldPoint& point) {
         BodyProxy* body = own.proxy->body;
-        if (!body) return;
+        if (!body || !body->rigid.isActive()) return;
         const uint64_t otherId = other.proxy->id;
         const bool touching = point.getDistance() <= kTouchingGapMetres || point.getAppliedImpulse() > 0;
         if (const auto noted = FindTouch(body->newContacts, otherId); noted != body->newContacts.end())
@@ -56,6 +56,7 @@ void Simulation::CollectContacts() {
     btDispatcher& manifolds = world.Manifolds();
     for (int m = 0; m < manifolds.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *manifolds.getManifoldByIndexInternal(m);
+        if (!manifold.getBody0()->isActive() && !manifold.getBody1()->isActive()) continue;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             Collider& a = ColliderOf(*manifold.getBody0(), point.m_index0);
@@ -87,9 +88,8 @@ std::vector<ColliderTouch> Simulation::FindOverlaps(const BodyProxy& proxy) {
         std::vector<ColliderTouch> found;
     } finder(proxy, settings.LayersCollidingWith(proxy.body.GetNode().layer));
 
-    btVector3 min, max;
-    proxy.rigid.getAabb(min, max);
-    triggers.collideTVNoStackAlloc(triggers.m_root, btDbvtVolume::FromMM(min, max), searchStack, finder);
+    triggers.collideTVNoStackAlloc(triggers.m_root, btDbvtVolume::FromMM(proxy.boundsMin, proxy.boundsMax), searchStack,
+                                   finder);
     return std::move(finder.found);
 }
 
@@ -110,6 +110,7 @@ void Simulation::SendNotices() {
     using enum Notice::Kind;
     CollectContacts();
     for (BodyProxy* proxy : present) {
+        if (!proxy->rigid.isActive()) continue;
         // A body without colliders is nowhere: it leaves its triggers only once it is somewhere else.
         if (!proxy->parts.empty())
             CompareTouches(*proxy, proxy->overlaps, FindOverlaps(*proxy), TriggerEnter, TriggerExit);

@@ -1,5 +1,6 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/simulation.h"
@@ -22,6 +23,8 @@ class RayTest final : btCollisionWorld::RayResultCallback {
 public:
     RayTest(Vec3 origin, Vec3 direction, float length, RayFilter filter)
         : origin(origin), direction(direction), length(length), layers(filter.layers) {
+        bounds[0] = ToBullet(glm::min(origin, origin + direction * length));
+        bounds[1] = ToBullet(glm::max(origin, origin + direction * length));
         if (!filter.hitBackFaces) m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
@@ -33,6 +36,7 @@ public:
     bool CanHit(const RigidBody& body) const { return !body.isSensor && IsOnLayers(body.GetNode(), layers); }
 
     void Test(const BodyProxy& proxy) {
+        if (!TestAabbAgainstAabb2(bounds[0], bounds[1], proxy.boundsMin, proxy.boundsMax)) return;
         for (size_t i = 0; i < proxy.parts.size(); ++i)
             Test(proxy.rigid, *proxy.parts[i]->shape->Get(), proxy.PartPose(i));
     }
@@ -123,6 +127,7 @@ private:
     Vec3 origin, direction;
     float length;
     uint32_t layers;
+    btVector3 bounds[2];
     Collider* candidate = nullptr;
     Span tested;
 };
@@ -138,7 +143,7 @@ std::optional<RayHit> Simulation::Raycast(Vec3 origin, Vec3 direction, float max
     ray.TestStatics(world.Broadphase());
     for (BodyProxy& proxy : bodies) {
         if (proxy.colliders.empty() || !ray.CanHit(proxy.body)) continue;
-        SyncPose(proxy);
+        if (!proxy.IsResting()) SyncPose(proxy);
         ray.Test(proxy);
     }
     return ray.hit;

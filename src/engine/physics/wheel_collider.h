@@ -8,6 +8,7 @@ namespace fw {
 /// A sprung wheel that feels for the ground with one ray. It belongs to the nearest RigidBody at or above its node.
 /// The node is the top of the travel, where a rigid stop holds the wheel; it hangs from there along the body's down
 /// axis. Its forces act level with the centre of mass, so driving and cornering never tip the body over.
+/// A body with wheels never sleeps.
 class WheelCollider : public Component {
 public:
     float radius = 0.5f;              // m

@@ -105,6 +105,7 @@ void WheelSolver::FeelForGround(Simulation& simulation, const Mount& mount, floa
     if (!proxy) return;
 
     btRigidBody& body = proxy->rigid;
+    body.activate();
     const Quat rotation = proxy->body.GetNode().Rotation();
     const Vec3 top = wheel.GetNode().Position();
     const Vec3 down = rotation * -kUp;

@@ -145,6 +145,30 @@ TEST_F(PhysicsTest, AContactBeginsOnceWithItsImpulseAndLayersCanIgnoreEachOther)
     EXPECT_LT(ghost.GetNode().Position().y, -10);
 }
 
+TEST_F(PhysicsTest, ASleepingBodyWakesWhenHitPushedOrMoved) {
+    Floor();
+    RigidBody& body = Dumbbell({0, 0.2f, 0});
+    const Node& node = body.GetNode();
+    const std::function<void()> disturbances[] = {
+        [&] {
+            body.AddForce({200, 0, 0});
+        },
+        [&] { body.velocity.x = 3; },
+        [&] { body.GetNode().SetPosition(node.Position() + kUp); },
+        [&] {
+            Dumbbell(node.Position() + Vec3{-2, 0, 0}).velocity.x = 10;
+        },
+    };
+    for (const auto& disturb : disturbances) {
+        RunFor(4);
+        const uint32_t asleep = node.PoseVersion();
+        Tick(5);
+        ASSERT_EQ(node.PoseVersion(), asleep);
+        disturb();
+        EXPECT_TRUE(RunUntil([&] { return Length(body.velocity) > 1; }, 0.5f));
+    }
+}
+
 TEST_F(PhysicsTest, ASensorFeelsOnlyStaticCollidersAndStaysWhereItIsPut) {
     Sheet();
     RigidBody& sensor = Dumbbell({0, 5, 0});

@@ -1,3 +1,4 @@
+#include "content/models/pair_builder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/trail_renderer.h"
@@ -41,6 +42,20 @@ TEST_F(BikeTest, EveryModelHasItsPartsAndStandsLevelOnItsWheels) {
         EXPECT_LT(Angle(bike->GetNode().Up(), kUp), 2.5f);
         EXPECT_NEAR(bike->wheelFront->Position().y, bike->wheelColliderFront->radius, 0.04f);
         EXPECT_NEAR(bike->wheelBack->Position().y, bike->wheelColliderBack->radius, 0.04f);
+    }
+}
+
+TEST_F(BikeTest, APreviewWithoutARaceKeepsItsBalance) {
+    auto& preview = Templates().Find<PlayerBiker>(content::kPairTemplate).Instantiate();
+    Tick();
+    for (const char* id : {"sparrow", "condor"}) {
+        preview.Activate(false, true);
+        preview.bike->SwitchToBike(id, true);
+        preview.InitStickAndBike(nullptr);
+        RunFor(5);
+        const Node& node = preview.bike->GetNode();
+        EXPECT_LT(Angle(node.Rotation(), Euler(0, 45, 0)), 3) << id;
+        EXPECT_LT(Length(node.Position()), 0.15f) << id;
     }
 }
 
