@@ -1,16 +1,18 @@
 #include "drive/course_command.h"
 
-#include <chrono>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
 #include "content/courses/course.h"
 #include "content/courses/route.h"
+#include "drive/stopwatch.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/environment.h"
 #include "engine/render/frame.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/race/spawn_point.h"
 #include "game/ride/checkpoint_controller.h"
@@ -53,9 +55,12 @@ std::vector<int> SaveViews(Camera& camera, int count, const std::filesystem::pat
     const int rows = (count + kColumns - 1) / kColumns;
     Texture sheet(kColumns * kWidth, rows * kHeight, Pack(kBlack));
     std::vector<int> triangles;
+    Node& standIn = GetScene().AddNode("Rider");
+    standIn.Add<MeshRenderer>(
+        MeshBuilder().Paint(Color::Hex(0xD02BF6)).Cylinder({}, kUp * kRiderMetres, 0.3f, 6).Build());
     for (int view = 0; view < count; ++view) {
         const Vec3 rider = points[points.size() * size_t(view) / size_t(count)].position;
-        DrawDebugLine(rider, rider + kUp * kRiderMetres, Color::Hex(0xFF00FF));
+        standIn.SetPosition(rider);
         camera.GetNode().SetPosition(rider + kCameraOffset);
         camera.GetNode().SetEulerAngles({kPitchDegrees, 0, 0});
         FrameStats stats;
@@ -101,24 +106,23 @@ void SaveMap(Camera& camera, const std::filesystem::path& file) {
 
 }  // namespace
 
-bool RunCourseCommand(const DriveOptions& options, const CourseCommand& command) {
-    using Clock = std::chrono::steady_clock;
+bool RunCourseCommand(DriveOptions options, const CourseCommand& command) {
     const DataValue file = LoadCourse(command.course);
+    options.firstScene.clear();
     Session session(options);
     GetScene().Register(kScene, [&](Node& scene) {
         content::AddCourse(scene, file);
         scene.AddChild("Camera").Add<Camera>();
     });
     GetScene().Load(kScene);
-    const Clock::time_point start = Clock::now();
+    const Stopwatch stopwatch;
     session.Tick(2);
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
 
     Json answer{{"ok", true},
                 {"metres", RoundToInt(RouteLength(*GetScene().Find<Route>()))},
                 {"gates", GetScene().Find<CheckpointController>()->mandatoryCheckpointCount},
                 {"stars", GetScene().FindAll<Star>().size()},
-                {"buildMs", elapsed.count()}};
+                {"buildMs", RoundToInt(stopwatch.Milliseconds())}};
     if (!command.shots.empty()) {
         const std::string name = std::filesystem::path(command.course).stem().string();
         Camera& camera = *GetScene().FindNode("Camera")->Get<Camera>();

@@ -13,6 +13,6 @@ struct CourseCommand {
 };
 
 /// Builds a course and prints what it measures. A bad file throws.
-bool RunCourseCommand(const DriveOptions& options, const CourseCommand& command);
+bool RunCourseCommand(DriveOptions options, const CourseCommand& command);
 
 }  // namespace fw::drive

@@ -48,7 +48,7 @@ void GroundPatch(Feature& feature) {
 }
 
 void Ford(Feature& feature) {
-    constexpr float kDepthMetres = 0.25f, kStreamDepthMetres = 0.5f, kStreamShare = 0.2f;
+    constexpr float kDepthMetres = 0.35f, kStreamDepthMetres = 1.2f, kStreamShare = 0.2f;
     if (!feature.plan.waterLevel) feature.Fail("a ford needs the course's \"water\"");
     const float from = feature.Along(), length = feature.Number("length", 26, 12, 80);
     const float reach = feature.Number("reach", 20, 5, 100);

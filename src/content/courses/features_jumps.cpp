@@ -26,7 +26,7 @@ std::vector<Vec2> Kicker(float from, float length, float height) {
 
 /// Plans a ramp from the feature's place on, and answers its lip: along the line, and above it.
 Vec2 PlanKicker(Feature& feature, float usualHeight, bool jumpsUnlessTold) {
-    constexpr float kLengthPerHeight = 3.8f, kJumpZoneMetres = 2.5f, kLiftMetres = 0.05f;
+    constexpr float kLengthPerHeight = 3.8f, kJumpZoneMetres = 2.5f, kLiftMetres = 0.12f;
     const float height = feature.Number("height", usualHeight, 0.3f, 5);
     const float from = feature.Along(), length = feature.Number("ramp", kLengthPerHeight * height, 1.6f * height, 30);
     const float width = feature.Width(), left = feature.Number("left", 0, -20, 20);
@@ -62,7 +62,7 @@ ParticleSystem& AddBurst(Node& pad, std::string name, Color color) {
 }
 
 void AddLandingBeam(Site& site, const Spot& spot) {
-    constexpr Vec2 kSize{1.6f, 14};
+    constexpr Vec2 kSize{1.1f, 14};
     MeshBuilder beam;
     beam.Paint(site.trim.signal).Panel(kUp * kSize.y / 2.0f, kSize);
     beam.Edit(0, [](Vertex& vertex) { vertex.color.a = vertex.position.y > 1 ? 0 : 110; });
@@ -141,7 +141,7 @@ void Boost(Feature& feature) {
     feature.Later([=](Site& site) {
         const float climb = (rise - kCarriedMetres) / seconds - Physics().gravity.y * seconds / 2;
         AddPad(site, spot, {kPadMetres, width}, Euler(0, spot.yaw, 0) * Vec3{kSpeed, climb, 0});
-        for (float side : {-0.5f, 0.5f}) AddLandingBeam(site, landing.Moved(0, side * width));
+        AddLandingBeam(site, landing.Moved(0, Sign(std::cos(spot.yaw * kDegToRad)) * width / 2));
     });
 }
 

@@ -26,7 +26,7 @@ MaterialPtr GlassMaterial() {
 
 /// Shards are on the racers' layer, so that they lie on the ground without being in anyone's way.
 void BuildShards(Node& node) {
-    constexpr int kRows = 3, kColumns = 3;
+    constexpr int kRows = 2, kColumns = 2;
     const Vec3 size = kPane / Vec3{1, kRows, kColumns};
     const MeshPtr shard = MeshBuilder()
                               .Paint(kGlassColor)
@@ -35,7 +35,7 @@ void BuildShards(Node& node) {
     const MaterialPtr material = GlassMaterial();
     node.layer = kRacerLayer;
     for (int i = 0; i < kRows * kColumns; ++i) {
-        Node& piece = node.AddChild("Shard", size * Vec3{0, float(i / kColumns) + 0.5f, float(i % kColumns) - 1});
+        Node& piece = node.AddChild("Shard", size * Vec3{0, float(i / kColumns) + 0.5f, float(i % kColumns) - 0.5f});
         piece.Add<MeshRenderer>(shard, material).castsShadow = false;
         piece.Add<BoxCollider>(size * 0.8f);
         piece.Add<RigidBody>();

@@ -230,21 +230,27 @@ void Ground::LayTracks() {
             sample.height =
                 Lerp(station.EarthHeight(foot.left), sample.height, Ease(kVergeMetres, kShoulderMetres, edge));
             sample.edge = std::min(sample.edge, edge);
-            if (edge < kVergeMetres || foot.distance < sample.foot.distance) sample.foot = foot;
+            if (edge < kVergeMetres || foot.distance < sample.foot.distance)
+                sample.covered = std::exchange(sample.foot, foot);
         }
     }
 }
 
 void Ground::Dig(const Trench& trench) {
-    constexpr float kWallMetres = 2, kFadeMetres = 8, kOwnMetres = 16;
+    constexpr float kWallMetres = 2, kFadeMetres = 8, kOwnMetres = 16, kWobbleMetres = 9, kTaperShare = 0.3f;
     const CentreLine& line = *trench.line;
     const std::vector<Foot> feet = FindFeet(line, trench.from - 1, trench.to + 1, trench.reach, false);
     for (size_t i = 0; i < samples.size(); ++i) {
         const Foot& foot = feet[i];
         if (!foot.line) continue;
         Sample& sample = samples[i];
-        float share = Ease(0, kWallMetres, std::min(foot.along - trench.from, trench.to - foot.along)) *
-                      Ease(trench.reach, trench.reach - kFadeMetres, foot.distance);
+        // Away from the track its banks wander and close in, as a gully's do.
+        const float wander = Noise(PlaceOf(i) / kWobbleMetres, plan.seed) + foot.distance / trench.reach;
+        const float narrowed = kTaperShare * std::min(trench.to - trench.from, trench.reach) * wander *
+                               Ease(kFadeMetres, trench.reach, foot.distance);
+        float share =
+            Ease(0, kWallMetres + narrowed, std::min(foot.along - trench.from, trench.to - foot.along) - narrowed / 2) *
+            Ease(trench.reach, trench.reach - kFadeMetres, foot.distance);
         const Foot& track = sample.foot;
         if (track.line && (track.line != &line || line.Separation(track.along, foot.along) > kOwnMetres))
             share *= Ease(kVergeMetres, kShoulderMetres / 2, track.distance - track.line->At(track.along).halfWidth);
@@ -266,7 +272,8 @@ Vec4 Ground::LayersAt(Vec2 place, const Sample& sample) const {
     Vec4 weights = Only(Layer::Ground);
     if (plan.waterLevel)
         weights = glm::mix(weights, Only(Layer::Soft), InverseLerp(kBeachMetres, 0, sample.height - *plan.waterLevel));
-    if (const Foot& foot = sample.foot; foot.line) {
+    for (const Foot& foot : {sample.covered, sample.foot}) {
+        if (!foot.line) continue;
         Vec4 surface{0};
         for (float ahead : {-1.0f, 0.0f, 1.0f}) surface += Only(foot.line->At(foot.along + ahead).surface) / 3.0f;
         const float edge = foot.distance - foot.line->At(foot.along).halfWidth;

@@ -40,6 +40,7 @@ private:
         float height = 0;
         float dug = 0;  // 0..1; how far into a trench
         Foot foot;      // on track that the terrain carries
+        Foot covered;   // on a short cut that runs into that track here
     };
 
     Vec2 PlaceOf(size_t index) const;

@@ -33,6 +33,7 @@ bool IsCrossed(const CentreLine& line, float along) {
 /// Evenly spread, each moved to the nearest free place and by preference onto a straight. The last is the finish.
 std::vector<float> ChooseGates(const Track& track) {
     constexpr float kUsualSpacingMetres = 65, kLeastSpacingMetres = 8, kBendPenaltyMetres = 14;
+    constexpr float kArrowsMetres = 9, kArrowsPenaltyMetres = 30;
     const CentreLine& line = track.line;
     const float span = track.Finish() - Track::kStartMetres;
     const int count = track.gateCount > 0 ? track.gateCount : CeilToInt(span / kUsualSpacingMetres);
@@ -45,7 +46,10 @@ std::vector<float> ChooseGates(const Track& track) {
         float leastCost = INFINITY;
         for (float along = ideal - slack; along <= ideal + slack; ++along) {
             const Station station = line.At(along);
-            const float cost = std::abs(along - ideal) + (station.curvature != 0 ? kBendPenaltyMetres : 0);
+            const bool amongArrows = line.At(along - 3).curvature == 0 && line.At(along + kArrowsMetres).curvature != 0;
+            const float cost = std::abs(along - ideal) + (amongArrows              ? kArrowsPenaltyMetres
+                                                          : station.curvature != 0 ? kBendPenaltyMetres
+                                                                                   : 0);
             if (cost >= leastCost || (station.bans & kNoGate) || IsCrossed(line, along)) continue;
             best = along;
             leastCost = cost;

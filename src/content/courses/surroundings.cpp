@@ -104,7 +104,7 @@ void BuildSplash(Node& node, Color foam) {
 }
 
 void AddWater(Site& site, float level) {
-    constexpr float kDepthMetres = 12, kWadingMetres = 0.7f, kFacetMetres = 8;
+    constexpr float kDepthMetres = 12, kWadingMetres = 0.7f, kFacetMetres = 6, kFoamMetres = 0.12f;
     const WaterLook& look = site.plan.place.water;
     const float side = 2 * (site.ground.Reach() + kBeyondMetres);
     Node& node = site.AddNode("Water");
@@ -112,6 +112,7 @@ void AddWater(Site& site, float level) {
     auto& surface = node.Add<WaterSurface>();
     surface.size = Vec2{side};
     surface.facetSize = kFacetMetres;
+    surface.foamDepth = kFoamMetres;
     surface.deep = look.deep;
     surface.shallow = look.shallow;
     surface.foam = look.foam;

@@ -15,7 +15,10 @@ PropKind Oak(Random& random) {
     MeshBuilder near, far;
     near.Paint(kBark).Taper(-kUp, kUp * 2.4f, 0.42f, 0.22f, 4, Cap::None);
     near.Paint(kLeaves).Speckle(0.06f).Lump(kUp * 3.7f, {2.3f, 2, 2.3f}, 0.14f, random);
-    far.Paint(kLeaves).Lathe(kUp * 0.8f, {{0, 0}, {2.4f, 2.6f}, {0, 5}}, 4);
+    far.Paint(kBark)
+        .Cone(-kUp, kUp * 4.0f, 0.55f, 3)
+        .Paint(kLeaves)
+        .Lathe(kUp * 1.9f, {{1.3f, 0}, {2.3f, 2.2f}, {0, 3.7f}}, 5);
     return {.mesh = near.Build(), .farMesh = far.Build(), .radius = 2.3f, .solidRadius = 0.35f};
 }
 
@@ -103,7 +106,7 @@ Place Meadow() {
     using enum TerrainTextureData::TerrainTexture;
     Place place;
     place.sky.hills = Color::Hex(0x8CC7B5);
-    place.fog = {.start = 45, .end = 135};
+    place.fog = {.start = 42, .end = 120};
     place.layers = {{
         {.color = Color::Hex(0x84CE4E), .patches = Color::Hex(0x62B648), .steep = Color::Hex(0x8FA05A)},
         {.color = Color::Hex(0xF3E1A4)},
@@ -130,10 +133,10 @@ Place Meadow() {
     const std::vector<Color> foliage{kWhite, {0.85f, 0.92f, 0.85f}, {1.25f, 1.05f, 0.8f}};
     const std::vector<Color> petals{kWhite, kWhite, Color::Hex(0xFFE14D), Color::Hex(0xFF8FB1)};
     place.scatter = {
-        {.prop = "oak", .density = 9, .distance = {7, 70}, .clumping = 0.85f, .tints = foliage},
-        {.prop = "poplar", .density = 5, .distance = {7, 70}, .clumping = 0.9f, .tints = foliage},
+        {.prop = "oak", .density = 6, .distance = {7, 70}, .clumping = 0.85f, .tints = foliage},
+        {.prop = "poplar", .density = 4, .distance = {7, 70}, .clumping = 0.9f, .tints = foliage},
         {.prop = "oak",
-         .density = 5,
+         .density = 7,
          .distance = {12, 90},
          .clumping = 0.7f,
          .tints = foliage,
