@@ -65,6 +65,9 @@ public:
     LevelDefinition* selectedLevelDefinition() const { return _selectedLevelDefinition; }
     /// Null unless an online event was chosen.
     EventConfiguration* selectedEventConfiguration() const { return _selectedEventConfiguration.get(); }
+    bool IsTrainingSelected() const {
+        return _selectedGameModeDefinition && _selectedGameModeDefinition->gameMode == GameMode::Training;
+    }
 
     void SetSelectedGameMode(GameMode gameMode);
     /// Each of the three clears the selected event.

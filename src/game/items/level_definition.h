@@ -48,6 +48,10 @@ public:
 
     /// The asset name without its prefix.
     std::string Key() const;
+    /// Stars or trials, which are ridden alone.
+    bool IsChallenge() const {
+        return levelMode == LevelMode::Stars_Challenge || levelMode == LevelMode::Trials_Challenge;
+    }
 };
 
 }  // namespace fw

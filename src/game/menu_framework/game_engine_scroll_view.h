@@ -17,6 +17,7 @@ public:
     float scrollSpeedOnSnap = 2;
     float scrollSpeed = 10;  // the one in use
     bool useUnscaledDeltaTime = false;
+    Handle<Node> lastFocusedObject;  // the entry that it last brought into view
 
     void Scroll(ScrollTo scrollTo, bool animated);
     /// Starts a scroll that brings a direct child of the content wholly into view.
@@ -25,9 +26,11 @@ public:
     void SetVerticalNormalizedPosition(float position);
     void SnapToCenterNode();
     void SnapToNode(Node& child);
+    /// Leaves the content where it is, for a caller that moves it.
+    void StopScrolling() { lerp = dragEnd = false; }
 
     void OnDragBegin(const ui::PointerEvent& event) override { OnDrag(event); }
-    void OnDrag(const ui::PointerEvent&) override { lerp = dragEnd = false; }
+    void OnDrag(const ui::PointerEvent&) override { StopScrolling(); }
     void OnDragEnd(const ui::PointerEvent&) override;
 
 protected:
@@ -57,7 +60,6 @@ private:
     bool reachedMin = false;
     bool reachedMax = false;
     bool scrollDone = false;  // the selected entry was found in view
-    Handle<Node> lastFocusedObject;
 };
 
 }  // namespace fw

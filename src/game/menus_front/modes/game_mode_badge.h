@@ -1,19 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/label.h"
+#include "game/account/title_data.h"
 
 namespace fw {
 
-/// The promotion on a game-mode button: a text from the title data, with a countdown to its end.
+/// A promotion on a game-mode button: a text from the title data, with a countdown in place of "#TIME#".
 class GameModeBadge : public Component {
 public:
-    std::string id;  // its key in the title data's "GameMode"
+    std::string id;  // the key in the title data's game-mode table
     Required<ui::Label> labelText;
 
-    /// Shows the promotion, or hides the badge when there is none.
+    /// Looks the promotion up, and shows the badge for as long as it runs.
     void Configure();
+    void ConfigureBadge();
+    void UpdateBadge();
+
+private:
+    std::optional<DateTime> promotionEnd;
+    std::optional<PlayerAccountTitleDataGameMode> mode;
 };
 
 }  // namespace fw
