@@ -36,7 +36,7 @@ private:
         if (menu.opponentFound != radar->IsActive()) return;
         ShowSearch(!menu.opponentFound);
         if (!menu.opponentFound) return;
-        ui::PunchScale(versus, Vec3{1.1f}, 0.6f);
+        ui::PunchScale(*versus, Vec3{1.1f}, 0.6f);
         ui::PunchScale(menu.playerPreviewNodeOther1vs1->GetNode(), Vec3{0.2f}, 0.5f);
     }
 

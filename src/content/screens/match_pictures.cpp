@@ -44,7 +44,7 @@ SpritePtr Pot() {
     const Color iron = Color::Hex(0x34497F);
     const SpritePtr coin = kit::CurrencyPicture("CN");
     Sketch pot(256, 256);
-    for (const Vec2 at : {Vec2{50, 82}, {36, 76}, {64, 77}, {26, 68}, {74, 68}, {43, 69}, {58, 69}})
+    for (const Vec2& at : {Vec2{50, 82}, {36, 76}, {64, 77}, {26, 68}, {74, 68}, {43, 69}, {58, 69}})
         pot.Stamp(*coin->texture, at, 23);
     pot.Line({30, 14}, {26, 6}, 9, kit::kNavy).Line({70, 14}, {74, 6}, 9, kit::kNavy);
     pot.Slab({50, 35}, {86, 56}, 27, kit::kNavy).Slab({50, 37}, {80, 50}, 24, iron);

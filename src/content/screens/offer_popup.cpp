@@ -35,8 +35,8 @@ void AddPageButtons(MenuOfferPopup& menu, Node& window) {
     menu.buttonNext = kit::IconButton(window, "NextOffer", "chevron-right", kit::kBlue, kSize);
     kit::Place(*menu.buttonPrev, Align::Left, {-kOutset, 0});
     kit::Place(*menu.buttonNext, Align::Right, {kOutset, 0});
-    kit::Shortcut(kit::OnClick(*menu.buttonPrev, menu, &MenuOfferPopup::OnPrevOfferClicked), kUiPageLeft);
-    kit::Shortcut(kit::OnClick(*menu.buttonNext, menu, &MenuOfferPopup::OnNextOfferClicked), kUiPageRight);
+    kit::Shortcut(kit::OnClick(*menu.buttonPrev, menu, &MenuOfferPopup::OnPrevOfferClicked), std::string(kUiPageLeft));
+    kit::Shortcut(kit::OnClick(*menu.buttonNext, menu, &MenuOfferPopup::OnNextOfferClicked), std::string(kUiPageRight));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ PanelLevelNode& MenuGameModeFreeRide::AddCard(LevelDefinition& level, int number
     card.button->GetNode().Require<GameEngineFocusable>().SetNavigationUp(buttonBack);
     card.gameMode = GameProfile::Instance()->selectedGameModeDefinition();
     card.SetLevelDefinition(level);
-    card.onNodeClicked = Bind(this, [this](PanelLevelNode& clicked) { OnNodeClicked(clicked); });
+    card.onNodeClicked = Bind([this](PanelLevelNode& clicked) { OnNodeClicked(clicked); });
     return card;
 }
 

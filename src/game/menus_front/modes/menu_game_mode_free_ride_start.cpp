@@ -40,18 +40,18 @@ void MenuGameModeFreeRide::StartOffline(const LevelDefinition& level) {
 
 void MenuGameModeFreeRide::RequestStart(const LevelDefinition& level) {
     PlayerAccount& account = *PlayerAccount::Instance();
-    const auto onInsufficientCoins = Bind(this, [this] { OnInsufficientCoins(); });
-    const auto onError = Bind(this, [this] { OnError(); });
+    const auto onInsufficientCoins = Bind([this] { OnInsufficientCoins(); });
+    const auto onError = Bind([this] { OnError(); });
     ShowSpinner();
 
     if (GameProfile::Instance()->IsTrainingSelected()) {
-        account.StartFreeRide(level, Bind(this, [this] { OnReadyToStartTraining(); }), onInsufficientCoins, onError);
+        account.StartFreeRide(level, Bind([this] { OnReadyToStartTraining(); }), onInsufficientCoins, onError);
     } else if (level.levelMode == LevelMode::RaceBattle) {
-        account.PrepareStartMultiplayer(level, false, Bind(this, [this] { OnReadyToStartMultiplayer(); }),
+        account.PrepareStartMultiplayer(level, false, Bind([this] { OnReadyToStartMultiplayer(); }),
                                         onInsufficientCoins, onError);
     } else {
         if (!level.IsChallenge()) MatchMaker().CreateBossOrGang(level.levelMode == LevelMode::GangBattle);
-        account.StartBonusLevel(level, Bind(this, [this] { OnReadyToStartBonusLevel(); }), onError);
+        account.StartBonusLevel(level, Bind([this] { OnReadyToStartBonusLevel(); }), onError);
     }
 }
 
@@ -92,7 +92,7 @@ void MenuGameModeFreeRide::OnInsufficientCoins() {
     if (!PlayerAccount::Instance()->IsUserLoggedIn()) {
         Dialog& dialog = MakeFundsDialog("Please go online to get free coins");
         dialog.labelButtonLeft->SetText("PLAY ONLINE");
-        dialog.onLeftButton = Bind(this, [this](Dialog&) { OnPlayOnline(); });
+        dialog.onLeftButton = Bind([this](Dialog&) { OnPlayOnline(); });
         dialog.initialSelectedObject = dialog.panelButtonLeft;
         dialog.onCloseIsLeft = true;
         return menuManager->PushMenu(&dialog);
@@ -102,8 +102,8 @@ void MenuGameModeFreeRide::OnInsufficientCoins() {
     Dialog& dialog = MakeFundsDialog("Do you want to watch a short video?");
     dialog.labelButtonLeft->SetText("OPEN SHOP");
     dialog.labelButtonRight->SetText("GET FREE COINS");
-    dialog.onLeftButton = Bind(this, [this](Dialog&) { OnOpenShop(); });
-    dialog.onRightButton = Bind(this, [this](Dialog&) { OnWatchVideo(); });
+    dialog.onLeftButton = Bind([this](Dialog&) { OnOpenShop(); });
+    dialog.onRightButton = Bind([this](Dialog&) { OnWatchVideo(); });
     dialog.initialSelectedObject = dialog.panelButtonRight;
     dialog.onCloseIsRight = true;
     menuManager->PushMenu(&dialog);
@@ -128,7 +128,7 @@ void MenuGameModeFreeRide::OnOpenShop() {
 void MenuGameModeFreeRide::OnWatchVideo() {
     GameEngineAds& ads = *GameEngineAds::Instance();
     if (!ads.IsRewardedVideoAvailable()) return ShowShopCoins();
-    ads.ShowRewardedVideo(*this, "FreeRide", Bind(this, [this] { OnVideoFinished(); }));
+    ads.ShowRewardedVideo(*this, "FreeRide", Bind([this] { OnVideoFinished(); }));
 }
 
 void MenuGameModeFreeRide::OnVideoFinished() {

@@ -137,7 +137,7 @@ void MenuGameModeFreeRide::PushPromotion(DialogTutor& dialog, std::string action
     dialog.labelButtonLeft->SetText(std::move(action));
     dialog.labelButtonRight->SetText(forceShow ? "" : "NOT NOW");
     dialog.alreadyShown = true;
-    dialog.onLeftButton = Bind(this, [this, onShow](Dialog&) { (this->*onShow)(); });
+    dialog.onLeftButton = Bind([this, onShow](Dialog&) { (this->*onShow)(); });
     menuManager->PushMenu(&dialog);
 }
 

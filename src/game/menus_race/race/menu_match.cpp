@@ -137,10 +137,9 @@ void MenuMatch::PayEvent() {
     payingEvent = true;
     GameProfile& profile = *GameProfile::Instance();
     profile.multiplayerResult = nullptr;
-    PlayerAccount::Instance()->StartMultiplayer(*profile.selectedLevelDefinition(),
-                                                Bind(this, [this] { payingEvent = false; }),
-                                                Bind(this, [this] { OnPaymentFailed(kInsufficientCoins); }),
-                                                Bind(this, [this] { OnPaymentFailed(kScriptError); }));
+    PlayerAccount::Instance()->StartMultiplayer(
+        *profile.selectedLevelDefinition(), Bind([this] { payingEvent = false; }),
+        Bind([this] { OnPaymentFailed(kInsufficientCoins); }), Bind([this] { OnPaymentFailed(kScriptError); }));
 }
 
 void MenuMatch::OnPaymentFailed(int cause) {

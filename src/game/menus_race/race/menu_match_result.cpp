@@ -111,8 +111,8 @@ void MenuMatchResult::ReportFinish(MultiplayerResult& result) {
         if (!isFirstWin) result.xpLoss = true;
     }
     earnsPrize = result.win && !result.xpLoss;
-    PlayerAccount::Instance()->FinishedMultiplayerLevel(level, result, Bind(this, [this] { OnFinishReported(true); }),
-                                                        Bind(this, [this] { OnFinishReported(false); }));
+    PlayerAccount::Instance()->FinishedMultiplayerLevel(level, result, Bind([this] { OnFinishReported(true); }),
+                                                        Bind([this] { OnFinishReported(false); }));
 }
 
 void MenuMatchResult::OnFinishReported(bool succeeded) {
@@ -138,8 +138,8 @@ void MenuMatchResult::GrantCharacter() {
     const CharacterDefinition* character = DrawPrizeCharacter();
     if (!character) return;
     winningCharacter = true;
-    PlayerAccount::Instance()->GrantItem(*character, Bind(this, [this, character] { OnCharacterGranted(*character); }),
-                                         Bind(this, [this](const auto&) { winningCharacter = false; }));
+    PlayerAccount::Instance()->GrantItem(*character, Bind([this, character] { OnCharacterGranted(*character); }),
+                                         Bind([this](const auto&) { winningCharacter = false; }));
 }
 
 void MenuMatchResult::OnCharacterGranted(const CharacterDefinition& character) {

@@ -99,7 +99,7 @@ void MenuMatchResult::OnDoubleCoinsClicked() {
     GameEngineAds& ads = *GameEngineAds::Instance();
     if (!ads.IsRewardedVideoAvailable()) return;
     initialCoins = PlayerAccount::Instance()->userProfile->coins();
-    ads.ShowRewardedVideo(*this, "Result", Bind(this, [this] { DoubleCoins(); }));
+    ads.ShowRewardedVideo(*this, "Result", Bind([this] { DoubleCoins(); }));
 }
 
 void MenuMatchResult::DoubleCoins() {
@@ -112,7 +112,7 @@ void MenuMatchResult::DoubleCoins() {
     imageVS->GetNode().SetActive(true);
 
     Json arguments = {{"Pot", GetPrize()}, {"Event", GameProfile::Instance()->selectedLevelDefinition()->levelName}};
-    const auto onAnswer = Bind(this, [this](const auto&) { OnCoinsDoubled(); });
+    const auto onAnswer = Bind([this](const auto&) { OnCoinsDoubled(); });
     account.ExecuteCloudScript("DoubleWonCoins", std::move(arguments), onAnswer, onAnswer);
 }
 
