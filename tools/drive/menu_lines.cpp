@@ -6,7 +6,9 @@
 #include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "game/items/rank_status.h"
 #include "game/menu_framework/menu_manager.h"
+#include "game/menus_front/base/menu_header.h"
 
 namespace fw::drive {
 namespace {
@@ -14,6 +16,14 @@ namespace {
 /// A menu takes input from the end of its open animation on, unless it has put up a spinner by then.
 bool HasOpened(const GameEngineMenu& menu) {
     return menu.IsOpen() && menu.CanvasGroup().alpha >= 1 && (menu.IsInteractable() || menu.IsSpinnerActive());
+}
+
+/// What the header bar shows, which may lag behind the account while coins are counted.
+Json HeaderTexts() {
+    const MenuHeader* header = GetScene().Find<MenuHeader>();
+    if (!header) return {};
+    return fmt::format("rank {}, {} coins, {} cash", header->rankStatus->labelRank->Text(), header->labelCoins->Text(),
+                       header->labelCash->Text());
 }
 
 }  // namespace
@@ -44,6 +54,7 @@ void AddMenuLines(Vocabulary& vocabulary) {
     });
     vocabulary.AddStateKey("menu", [] { return CurrentMenu() ? Json(CurrentMenuName()) : Json(); });
     vocabulary.AddStateKey("spinner", IsSpinnerShown);
+    vocabulary.AddStateKey("header", HeaderTexts);
 }
 
 }  // namespace fw::drive

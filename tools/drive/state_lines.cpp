@@ -30,12 +30,24 @@ void Expect(const Vocabulary& vocabulary, const ScriptLine& line) {
                                       DumpJson(actual)));
 }
 
+void WaitUntil(const Vocabulary& vocabulary, Session& session, const ScriptLine& line) {
+    const auto holds = [&] {
+        const Json actual = vocabulary.StateOf(line.Text(0));
+        return Holds(actual, line.Text(1), ReadLike(actual, line.Text(2)));
+    };
+    session.WaitUntil(holds, line.SecondsOr(3, kDefaultTimeoutSeconds));
+    Expect(vocabulary, line);
+}
+
 }  // namespace
 
 void AddStateLines(Vocabulary& vocabulary) {
     vocabulary.AddQuestion("state", [&vocabulary](Session&, const ScriptLine&) { return vocabulary.State(); });
     vocabulary.AddAction("expect KEY OP VALUE",
                          [&vocabulary](Session&, const ScriptLine& line) { Expect(vocabulary, line); });
+    vocabulary.AddAction("wait-until KEY OP VALUE [SECONDS]", [&vocabulary](Session& session, const ScriptLine& line) {
+        WaitUntil(vocabulary, session, line);
+    });
 }
 
 }  // namespace fw::drive

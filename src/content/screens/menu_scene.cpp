@@ -2,6 +2,7 @@
 
 #include "content/items/items.h"
 #include "content/screens/front_screens.h"
+#include "content/screens/match_screens.h"
 #include "content/screens/menu_widgets.h"
 #include "content/screens/service_screens.h"
 #include "content/screens/social_screens.h"
@@ -17,6 +18,9 @@ void AddScreens(MenuSceneParts& scene) {
     AddMainMenu(scene);
     AddGameModeMenu(scene);
     AddOptionsMenu(scene);
+    AddLevelMap(scene);
+    AddLobby(scene);
+    AddMatchResult(scene);
     AddMoreGamesMenu(scene);
     AddMessageCenter(scene);
     AddNotificationPopup(scene);
@@ -45,6 +49,7 @@ void BuildMenuScene(Node& root) {
 
 void RegisterMenuScene() {
     RegisterMenuWidgets();
+    RegisterMatchScreens();
     RegisterSocialWidgets();
     GetScene().Register(kMenuSceneName, BuildMenuScene);
 }
