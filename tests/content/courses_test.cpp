@@ -105,18 +105,7 @@ TEST(TestGround, ThePilotAndAComputerRiderClearEveryObstacleOnTheSlowestAndTheFa
         drive::LoadSelectedLevel(session);
 
         drive::RaceLog log;
-        session.afterTick = [&log] {
-            log.Note(*Global::global()->game);
-            for (auto* r : Global::global()->game->Racers()) {
-                static int n[5];
-                auto& x = log.riders[r->playerNo - 1];
-                int t = x.crashes + x.respawns;
-                if (t > n[r->playerNo])
-                    printf("DBG %d at %.1f %.1f %.1f\n", r->playerNo, r->bike->GetNode().Position().x,
-                           r->bike->GetNode().Position().y, r->bike->GetNode().Position().z);
-                n[r->playerNo] = t;
-            }
-        };
+        session.afterTick = [&log] { log.Note(*Global::global()->game); };
         EXPECT_TRUE(drive::Pilot(session).Ride());
         for (const drive::RaceLog::Rider& rider : log.riders) {
             EXPECT_EQ(rider.crashes + rider.respawns, 0) << rider.slot;

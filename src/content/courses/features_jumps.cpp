@@ -132,9 +132,13 @@ void Boost(Feature& feature) {
     feature.Occupy(flight, kRunUpMetres / 2, kLandingMetres);
     feature.GatherRise(from + kPadMetres + kBankMetres, from + flight - 2 * kBankMetres);
     feature.Line().Forbid(from + 1, from + flight + kLandingMetres / 2, kNoRacepoint);
-    if (const float depth = feature.Number("depth", 0, 2.5f, 18); depth > 0)
-        feature.plan.trenches.push_back({&feature.Line(), from + kPadMetres + 2, from + flight - 1.5f * kBankMetres,
-                                         depth, feature.Number("reach", 24, 12, 70)});
+    if (const float depth = feature.Number("depth", 0, 2.5f, 18); depth > 0) {
+        const float near = from + kPadMetres + 2, far = from + flight - 1.5f * kBankMetres;
+        feature.plan.trenches.push_back({&feature.Line(), near, far, depth, feature.Number("reach", 24, 12, 70)});
+        // No earth is laid below the flight, so another stretch of the track may pass there.
+        feature.Line().Edit(near + kBankMetres, far - kBankMetres,
+                            [](Station& station, float) { station.grounded = false; });
+    }
 
     const Spot spot = feature.Locate(kPadMetres / 2), landing = feature.Locate(flight);
     const float width = feature.Width();

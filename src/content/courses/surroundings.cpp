@@ -19,6 +19,7 @@ void AddSky(const Place& place, uint64_t seed, Node& node) {
     environment.ambient = place.ambient;
     environment.fog = place.fog;
     node.GetInChildren<Light>()->color = place.sunlight;
+    if (place.weather) place.weather(node.AddChild("Weather"));
 }
 
 /// Carries the terrain's border on until the fog hides it.

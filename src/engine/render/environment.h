@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -12,6 +14,7 @@ struct Sky {
     int cloudCount = 14;
     Color hills = Color::Hex(0x7DB9C9);  // the far ranges that ring the horizon
     float hillHeight = 5;                // degrees; 0 for an open horizon
+    std::optional<Color> snowCaps;       // turns the ranges into snowy peaks
     uint64_t seed = 1;
 
     bool operator==(const Sky&) const = default;

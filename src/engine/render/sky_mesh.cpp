@@ -62,6 +62,37 @@ void AddRange(Mesh& mesh, const Sky& sky, float height, Color color, int corners
     JoinRibbon(mesh, first);
 }
 
+/// A mountain with a lit and a shaded flank, each under a cap with a ragged hem.
+void AddSnowyPeak(Mesh& mesh, const Sky& sky, Vec2 top, Random& random) {
+    constexpr float kHalfWidthPerHeight = 1.35f;
+    const Vec2 spur{top.x + random.Real(-0.3f, 0.3f) * top.y, 0};
+    const Vec2 hem = Lerp(top, spur, random.Real(0.4f, 0.55f));
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 foot{top.x + side * kHalfWidthPerHeight * top.y, 0};
+        const Color rock = side < 0 ? Lerp(sky.hills, *sky.snowCaps, 0.25f) : sky.hills;
+        const Color snow = side < 0 ? *sky.snowCaps : Lerp(*sky.snowCaps, sky.hills, 0.3f);
+        size_t first = mesh.vertices.size();
+        AddPoint(mesh, top, rock.Shaded(0.85f));
+        for (Vec2 corner : {spur, foot}) AddPoint(mesh, corner, sky.horizon);
+        JoinFan(mesh, first);
+
+        const Vec2 shoulder = Lerp(top, foot, random.Real(0.35f, 0.5f));
+        first = mesh.vertices.size();
+        for (Vec2 corner : {top, hem, Lerp(top, (hem + shoulder) / 2.0f, 0.7f), shoulder}) AddPoint(mesh, corner, snow);
+        JoinFan(mesh, first);
+    }
+}
+
+void AddSnowyRange(Mesh& mesh, const Sky& sky, Random& random) {
+    constexpr int kPeaks = 16;
+    for (float share : {1.0f, 0.65f}) {
+        for (int i = 0; i < kPeaks; ++i) {
+            const float bearing = 360 * (float(i) + 1.5f * share + random.Real(0, 0.4f)) / kPeaks;
+            AddSnowyPeak(mesh, sky, {bearing, sky.hillHeight * share * random.Real(0.75f, 1)}, random);
+        }
+    }
+}
+
 }  // namespace
 
 Mesh BuildSkyMesh(const Sky& sky) {
@@ -73,7 +104,9 @@ Mesh BuildSkyMesh(const Sky& sky) {
         const float height = i % 2 == 0 ? random.Real(6, 11) : random.Real(13, 24);
         AddCloud(mesh, sky, {bearing, height}, random.Real(1.6f, 2.4f) + height * 0.08f, random);
     }
-    if (sky.hillHeight > 0) {
+    if (sky.snowCaps) {
+        AddSnowyRange(mesh, sky, random);
+    } else if (sky.hillHeight > 0) {
         AddRange(mesh, sky, sky.hillHeight, Lerp(sky.hills, sky.horizon, 0.25f), 44, random);
         AddRange(mesh, sky, sky.hillHeight * 0.6f, sky.hills, 60, random);
     }
