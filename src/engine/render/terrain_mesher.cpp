@@ -10,11 +10,11 @@ namespace {
 constexpr struct {
     float heightError;  // m by which a face may miss the ground
     float borderSide;   // m; the longest side of a face near the border between two layers
-} kTolerances[TerrainMesher::kLevelCount] = {{0.04f, 2.1f}, {0.2f, 4.1f}, {0.6f, 6.0f}};
+} kTolerances[TerrainMesher::kLevelCount] = {{0.04f, 2.4f}, {0.25f, 4.5f}, {0.7f, 6.5f}, {1.5f, 9}};
 
 /// Even level ground is broken into faces no longer than this, which is what shows the rider's speed on it.
 constexpr float kLongestSideMetres = 9;
-constexpr float kSmallestChunkMetres = 24;
+constexpr float kSmallestChunkMetres = 16;
 constexpr float kGentleSlopeCosine = 0.866f;
 constexpr float kSteepSlopeCosine = 0.707f;
 
@@ -49,7 +49,6 @@ TerrainMesher::TerrainMesher(std::shared_ptr<const TerrainData> terrainData, con
       chunkCells(ChunkCellsFor(*data, cells)) {
     SampleGround();
     ChooseCorners();
-    PinChunkBorders();
     MakeChunks();
 }
 
@@ -130,15 +129,6 @@ void TerrainMesher::ChooseCorners() {
     });
 }
 
-void TerrainMesher::PinChunkBorders() {
-    VisitFinestFirst([this](Point middle, Point, std::span<const Point> toChildren) {
-        Sample& sample = At(middle);
-        if (sample.levelsKept > 0 && (middle.x % chunkCells == 0 || middle.y % chunkCells == 0))
-            sample.levelsKept = kLevelCount;
-        InheritFromChildren(middle, toChildren);
-    });
-}
-
 void TerrainMesher::MakeChunks() {
     for (int z = 0; z < cells; z += chunkCells) {
         for (int x = 0; x < cells; x += chunkCells) {
@@ -157,7 +147,21 @@ void TerrainMesher::AddTriangle(Mesh& mesh, Point a, Point b, Point apex, int le
         AddTriangle(mesh, b, apex, middle, level);
     } else {
         PaintFace(mesh, {&At(a), &At(b), &At(apex)});
+        if (level == 0) return;
+        for (auto [from, to] : {std::pair{a, b}, {b, apex}, {apex, a}}) AddSkirt(mesh, from, to);
     }
+}
+
+void TerrainMesher::AddSkirt(Mesh& mesh, Point from, Point to) {
+    const bool onChunkBorder =
+        (from.x == to.x && from.x % chunkCells == 0) || (from.y == to.y && from.y % chunkCells == 0);
+    const Point middle = (from + to) / 2;
+    if (!onChunkBorder || middle * 2 != from + to || At(middle).levelsKept == 0) return;
+
+    const Vec3 a = At(from).position, b = At(to).position, tip = (a + b - kUp * Distance(a, b)) / 2.0f;
+    const TerrainLayer& look = palette[size_t(At(middle).region / 2)];
+    const Vertex style{.normal = kUp, .color = Pack(Lerp(look.color, look.patches, Patchiness(tip)))};
+    AppendPolygon(mesh, {b, a, tip}, style);
 }
 
 void TerrainMesher::PaintFace(Mesh& mesh, const std::array<const Sample*, 3>& corners) const {

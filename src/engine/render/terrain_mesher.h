@@ -8,10 +8,10 @@
 namespace fw {
 
 /// Turns terrain data into square chunks of right-angled triangles, each halved along its long side for as long as the
-/// ground calls for it. Chunks keep their finest border at every level of detail, so any two of them fit together.
+/// ground calls for it. A coarse chunk hangs skirts from its border, which hide the cracks beside a finer one.
 class TerrainMesher {
 public:
-    static constexpr int kLevelCount = 3;  // 0 is the finest
+    static constexpr int kLevelCount = 4;  // 0 is the finest
 
     TerrainMesher(std::shared_ptr<const TerrainData> data, const TerrainPalette& palette);
 
@@ -44,10 +44,11 @@ private:
     void VisitFinestFirst(const Visitor& visit) const;
     void InheritFromChildren(Point middle, std::span<const Point> toChildren);
     void ChooseCorners();
-    void PinChunkBorders();
     void MakeChunks();
 
     void AddTriangle(Mesh& mesh, Point a, Point b, Point apex, int level);
+    /// Hangs a triangle from the side of a face, if a finer chunk next to it could split that side.
+    void AddSkirt(Mesh& mesh, Point from, Point to);
     void PaintFace(Mesh& mesh, const std::array<const Sample*, 3>& corners) const;
     void PaintLayer(Mesh& mesh, Polygon polygon, int layer, Vec3 normal, Vec3 faceCenter) const;
     Vec4 WeightsAt(Vec3 position) const;

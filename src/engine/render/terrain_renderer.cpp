@@ -9,7 +9,7 @@ namespace fw {
 namespace {
 
 /// Where each level of detail gives way to the next.
-constexpr std::array<float, TerrainMesher::kLevelCount - 1> kLevelEndsMetres{30, 70};
+constexpr std::array<float, TerrainMesher::kLevelCount - 1> kLevelEndsMetres{30, 60, 95};
 
 int LevelAt(float distance) {
     return int(

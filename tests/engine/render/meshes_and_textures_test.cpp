@@ -144,26 +144,29 @@ TEST(TerrainMesher, CoversTheGroundAtEveryLevelAndThinsWithDistance) {
     palette[2].rimLead = 0.5f;
     TerrainMesher mesher(data, palette);
 
+    constexpr std::array<float, TerrainMesher::kLevelCount> kErrorMetres{0.05f, 0.5f, 1, 2};
     std::array<int, TerrainMesher::kLevelCount> triangles{};
-    std::array<std::set<std::pair<float, float>>, TerrainMesher::kLevelCount> borderCorners;
     for (size_t level = 0; level < triangles.size(); ++level) {
         double covered = 0;
         float worstError = 0;
+        int skirts = 0;
         for (int chunk = 0; chunk < mesher.ChunkCount(); ++chunk) {
             const Mesh& mesh = *mesher.MeshOf(chunk, int(level));
             triangles[level] += mesh.TriangleCount();
-            ForEachTriangle(mesh, [&](const Vertex&, Vec3 area) { covered += area.y; });
-            for (const Vertex& vertex : mesh.vertices) {
-                const Vec3 at = vertex.position;
+            ForEachTriangle(mesh, [&](const Vertex& corner, Vec3 area) {
+                const Vec3 at = corner.position;
+                covered += area.y;
                 worstError = std::max(worstError, std::abs(at.y - data->InterpolatedHeight(at.x / 256, at.z / 256)));
-                if (at.x == mesher.BoundsOf(chunk).min.x) borderCorners[level].insert({at.x, at.z});
-            }
+                if (area.y != 0 || Length(area) < 0.1f) return;
+                ++skirts;
+                EXPECT_GT(Dot(area, at - mesher.BoundsOf(chunk).Center()), 0) << "a skirt faces inwards";
+            });
         }
         EXPECT_NEAR(covered, 256 * 256, 0.5);
-        EXPECT_LT(worstError, level == 0 ? 0.05f : 1.0f);
+        EXPECT_LT(worstError, kErrorMetres[level]);
+        EXPECT_EQ(skirts > 0, level > 0);
     }
     EXPECT_LT(triangles.back(), triangles.front() / 2);
-    EXPECT_EQ(borderCorners.back(), borderCorners.front());
 
     data->SetSample(3, 3, 1);
     EXPECT_FALSE(mesher.IsFor(data, palette));
