@@ -85,14 +85,6 @@ PropKind Board() {
             }};
 }
 
-MovingObject& AddDrifter(Node& node, const MeshPtr& mesh) {
-    Node& body = node.AddChild("Body");
-    body.Add<MeshRenderer>(mesh);
-    auto& drift = body.Add<MovingObject>();
-    drift.moveAngle = drift.rotateAngle = Vec3{PhaseOf(node)};
-    return drift;
-}
-
 PropKind Balloon() {
     constexpr int kGores = 10;
     const std::vector<Vec2> profile{{0.6f, 2}, {2.6f, 4.6f}, {3.2f, 6.4f}, {2.4f, 8.3f}, {0, 9.2f}};
@@ -207,6 +199,33 @@ PropKind Fans() {
 }
 
 }  // namespace
+
+MovingObject& AddDrifter(Node& node, const MeshPtr& mesh) {
+    Node& body = node.AddChild("Body");
+    body.Add<MeshRenderer>(mesh);
+    auto& drift = body.Add<MovingObject>();
+    drift.moveAngle = drift.rotateAngle = Vec3{PhaseOf(node)};
+    return drift;
+}
+
+void AddRotor(Node& node, const MeshPtr& mesh, Vec3 hub, Vec3 speed) {
+    Node& rotor = node.AddChild("Rotor", hub);
+    rotor.Add<MeshRenderer>(mesh);
+    rotor.Add<Spinner>().speed = speed;
+}
+
+PropKind Boulder(Color color, Vec3 radii, Random& random) {
+    return {.mesh = MeshBuilder().Paint(color).Speckle(0.06f).Lump(kUp * radii.y / 3.0f, radii, 0.2f, random).Build(),
+            .radius = radii.x};
+}
+
+PropKind Tuft(Color color) {
+    MeshBuilder blades;
+    blades.Paint(color);
+    for (float lean : {-0.3f, 0.0f, 0.3f})
+        blades.Triangle({lean / 2 - 0.09f, 0, 0}, {lean, 0.55f - std::abs(lean) / 2, lean}, {lean / 2 + 0.09f, 0, 0});
+    return {.mesh = blades.Build(), .material = MakeMaterial({.lit = false, .twoSided = true}), .radius = 0.4f};
+}
 
 void AddCommonProps(Place& place) {
     place.props.insert({{"barrier", Barrier(place.trim.kerb)},

@@ -30,25 +30,12 @@ PropKind Poplar() {
     return {.mesh = near.Build(), .farMesh = far.Build(), .radius = 1.3f, .solidRadius = 0.25f};
 }
 
-PropKind Boulder(Color color, Vec3 radii, Random& random) {
-    return {.mesh = MeshBuilder().Paint(color).Speckle(0.06f).Lump(kUp * radii.y / 3.0f, radii, 0.2f, random).Build(),
-            .radius = radii.x};
-}
-
 /// A few blooms, white so that they take any tint.
 PropKind Flowers() {
     MeshBuilder blooms;
     for (Vec3 place : {Vec3{-0.5f, 0.2f, 0.2f}, {0.45f, 0.26f, 0.4f}, {0.1f, 0.17f, -0.5f}})
         blooms.Disc(place, kUp, 0.17f, 5);
     return {.mesh = blooms.Build(), .radius = 0.7f};
-}
-
-PropKind Tuft() {
-    MeshBuilder blades;
-    blades.Paint(Color::Hex(0x58B040));
-    for (float lean : {-0.3f, 0.0f, 0.3f})
-        blades.Triangle({lean / 2 - 0.09f, 0, 0}, {lean, 0.55f - std::abs(lean) / 2, lean}, {lean / 2 + 0.09f, 0, 0});
-    return {.mesh = blades.Build(), .material = MakeMaterial({.lit = false, .twoSided = true}), .radius = 0.4f};
 }
 
 PropKind Fence() {
@@ -123,7 +110,7 @@ Place Meadow() {
         {"bush", Boulder(Color::Hex(0x45A845), {1.1f, 0.8f, 1}, random)},
         {"rock", Boulder(Color::Hex(0xB2B7BE), {0.8f, 0.55f, 0.65f}, random)},
         {"flowers", Flowers()},
-        {"tuft", Tuft()},
+        {"tuft", Tuft(Color::Hex(0x58B040))},
         {"fence", Fence()},
         {"sheep", Sheep(random)},
         {"barrier", {.mesh = MeshBuilder().Paint(kHay).Box(kUp * 0.2f, {1.7f, 0.9f, 0.85f}).Build(), .radius = 0.8f}},
