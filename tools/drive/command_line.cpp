@@ -50,7 +50,10 @@ Command DefineRace(CLI::App& arguments) {
     arguments.add_option("--shots", race->shotsFolder, "Saves pictures of the race there")->type_name("DIR");
     arguments.add_flag("--training", race->training, "Rides without opponents");
     auto* device = arguments.add_option("--device", "gamepad, keyboard or touch")->default_val("gamepad");
+    auto* skill = arguments.add_option("--pilot", "expert; plain, who never jumps or pumps; or novice, also slow");
+    skill->default_val("expert");
     return [=](const DriveOptions& options) {
+        race->skill = PilotSkillNamed(skill->as<std::string>());
         race->device = RideDeviceNamed(device->as<std::string>());
         const Json answer = RunRace(options, *race);
         return Print(answer) && answer["finished"] == true;

@@ -12,7 +12,7 @@ public:
     /// Waits for a level scene. A gamepad that it has to connect is disconnected again when the ride is over.
     explicit Pilot(Session& session, RideDevice device = RideDevice::Gamepad);
 
-    /// Lets a test ride worse than the pilot would.
+    /// Makes him ride worse than he would.
     std::function<void(RideIntent&)> interfere;
 
     /// Rides until the summary is open or the scene is left. False when that has not happened in good time.

@@ -11,6 +11,7 @@
 #include "game/account/multiplayer_result.h"
 #include "game/items/game_profile.h"
 #include "game/items/level_definition.h"
+#include "game/items/match_maker.h"
 #include "game/race/game.h"
 #include "game/race/global.h"
 
@@ -67,10 +68,12 @@ Json RunRace(DriveOptions options, const RaceOptions& race) {
 
     const Stopwatch stopwatch;
     Pilot pilot(session, race.device);
+    pilot.interfere = ShortcomingsOf(race.skill);
     const bool finished = pilot.RideUntil(
         [&] { return pilot.IsDone() || (game.tutorStep == Game::kTutorialCompleted && game.tutorDialogVisible); });
     const Json answer = {{"finished", finished},
                          {"won", GameProfile::Instance()->multiplayerResult->win},
+                         {"meantToWin", game.matchMaker->ShouldWin(MatchMaker::humanNo)},
                          {"ticks", log.ticks},
                          {"wallSeconds", stopwatch.Seconds()},
                          {"stateHash", fmt::format("{:016x}", log.stateHash)},

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "drive/pilot_skill.h"
 #include "drive/ride_controls.h"
 #include "drive/session.h"
 #include "engine/core/json.h"
@@ -16,6 +17,7 @@ struct RaceOptions {
     std::string key;
     std::filesystem::path shotsFolder;  // empty: no pictures
     RideDevice device = RideDevice::Gamepad;
+    PilotSkill skill = PilotSkill::Expert;
     bool training = false;
 };
 

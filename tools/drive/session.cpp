@@ -11,6 +11,7 @@ Session::Session(const DriveOptions& options)
       game({.options = options.game,
             .seed = options.seed,
             .clock = Clock(options.now),
+            .audio = options.audio,
             .firstScene = options.firstScene}) {
     Boot();
 }

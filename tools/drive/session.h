@@ -21,6 +21,7 @@ struct DriveOptions {
     uint64_t seed = 1;
     DateTime now = DateTime::FromUtc({.year = 2026, .month = 3, .day = 4, .hour = 12});
     std::optional<GraphicsPreset> quality;  // empty: the game's own choice
+    AudioOutput audio = AudioOutput::None;
     std::string firstScene = ApplicationSettings{}.firstScene;
 };
 

@@ -20,6 +20,7 @@ constexpr struct {
     void (*walk)(Tour&);
 } kLegs[] = {
     {"front", TourFrontMenus},
+    {"race", TourRace},
 };
 
 DriveOptions OnEmptyFiles(DriveOptions options) {
@@ -60,6 +61,10 @@ void Tour::Shoot() {
 void Tour::Shoot(const std::string& name) {
     constexpr float kSettlingSeconds = 1;
     session.Wait(kSettlingSeconds);
+    ShootAtOnce(name);
+}
+
+void Tour::ShootAtOnce(const std::string& name) {
     CaptureFrame()->SavePng(folder / (name + ".png"));
     if (std::ranges::count(shots, name) == 0) shots.push_back(name);
 }

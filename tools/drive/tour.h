@@ -33,6 +33,8 @@ public:
     /// Lets the current menu settle, and saves the frame under the name of its class, or under this one.
     void Shoot();
     void Shoot(const std::string& name);
+    /// For what does not stand still.
+    void ShootAtOnce(const std::string& name);
 
 private:
     Session session;
@@ -46,5 +48,6 @@ bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, c
 
 // The legs. Each has a file of its own, and a row in tour.cpp.
 void TourFrontMenus(Tour& tour);
+void TourRace(Tour& tour);
 
 }  // namespace fw::drive
