@@ -21,6 +21,8 @@ constexpr struct {
 } kLegs[] = {
     {"front", TourFrontMenus},
     {"race", TourRace},
+    {"shop", TourShop},
+    {"wheel", TourWheel},
 };
 
 DriveOptions OnEmptyFiles(DriveOptions options) {

@@ -49,5 +49,7 @@ bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, c
 // The legs. Each has a file of its own, and a row in tour.cpp.
 void TourFrontMenus(Tour& tour);
 void TourRace(Tour& tour);
+void TourShop(Tour& tour);
+void TourWheel(Tour& tour);
 
 }  // namespace fw::drive

@@ -9,11 +9,11 @@ namespace {
 
 constexpr float kRoomForFocus = 8;
 
-/// Turns a carousel's pages with the moves left and right.
+/// Turns a carousel's pages with the moves left and right, unless it has been left without page buttons.
 class PageTurner final : public Component, public ui::SelectionHandler {
     void OnMove(ui::Direction direction) override {
         auto& view = GetNode().Require<GameEngineSnapScrollView>();
-        if (!GetNode().Require<ui::Selectable>().AcceptsInput()) return;
+        if (view.buttonAxisScrollLeft.empty() || !GetNode().Require<ui::Selectable>().AcceptsInput()) return;
         if (direction == ui::Direction::Left) view.ScrollPrev(false);
         if (direction == ui::Direction::Right) view.ScrollNext(false);
     }

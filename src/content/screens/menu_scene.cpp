@@ -5,6 +5,7 @@
 #include "content/screens/match_screens.h"
 #include "content/screens/menu_widgets.h"
 #include "content/screens/service_screens.h"
+#include "content/screens/shop_screens.h"
 #include "content/screens/social_screens.h"
 #include "content/screens/social_widgets.h"
 
@@ -21,6 +22,8 @@ void AddScreens(MenuSceneParts& scene) {
     AddLevelMap(scene);
     AddLobby(scene);
     AddMatchResult(scene);
+    AddShop(scene);
+    AddWheelOfFortune(scene);
     AddMoreGamesMenu(scene);
     AddMessageCenter(scene);
     AddNotificationPopup(scene);
@@ -50,6 +53,7 @@ void BuildMenuScene(Node& root) {
 void RegisterMenuScene() {
     RegisterMenuWidgets();
     RegisterMatchScreens();
+    RegisterShopCards();
     RegisterSocialWidgets();
     GetScene().Register(kMenuSceneName, BuildMenuScene);
 }
