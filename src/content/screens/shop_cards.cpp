@@ -147,7 +147,10 @@ void BuildCurrencyCard(Node& root) {
 
     auto& bonus = kit::Row(text, 8);
     card.labelBaseCoins = kit::Label(bonus, kit::kHeading.Sized(18).Colored(kWhite.WithAlpha(0.8f)));
-    kit::Patch(card.labelBaseCoins, "Strike", kit::kRed, 1).GetBox().SetAnchors({0, 0.5f}, {1, 0.5f}).SetSizeDelta({6, 2});
+    kit::Patch(card.labelBaseCoins, "Strike", kit::kRed, 1)
+        .GetBox()
+        .SetAnchors({0, 0.5f}, {1, 0.5f})
+        .SetSizeDelta({6, 2});
     card.labelFree = kit::Badge(bonus, "", kit::kGold).label;
     root.Add<BonusLine>();
 }

@@ -7,6 +7,7 @@
 #include "game/menu_framework/game_engine_flow_layout_group.h"
 #include "game/menus_race/shop/menu_shop.h"
 #include "game/menus_race/shop/shop_category_node.h"
+#include "game/ride/player_biker.h"
 #include "game/services/shop/game_engine_shop_panel.h"
 
 namespace fw::content {
@@ -34,14 +35,16 @@ constexpr Page kOffers{shop_category::kOffers, shop_category::kOffers, "OFFERS",
 /// Lights the tab of the page that is shown.
 class TabLight final : public Component {
     void OnLateUpdate() override {
-        const bool isShown = GetNode().GetInParents<MenuShop>()->selectedCategoryNode == GetNode().Get<ShopCategoryNode>();
+        const bool isShown =
+            GetNode().GetInParents<MenuShop>()->selectedCategoryNode == GetNode().Get<ShopCategoryNode>();
         kit::FaceOf(*this).color = isShown ? kit::kBlue : kit::kNavyLight;
         kit::FaceOf(*this).shape.outlineColor = kWhite.WithAlpha(isShown ? 1 : 0.22f);
     }
 };
 
 ShopCategoryNode& AddTab(MenuShop& menu, const Page& page, ui::ScrollArea& area) {
-    ui::Button& tab = kit::Width(kit::Tab(menu.shopCategoryOverview, std::string(page.category) + "Tab", page.title, page.icon), 134);
+    ui::Button& tab =
+        kit::Width(kit::Tab(menu.shopCategoryOverview, std::string(page.category) + "Tab", page.title, page.icon), 134);
     tab.GetNode().Add<TabLight>();
     auto& node = tab.GetNode().Add<ShopCategoryNode>();
     node.shopPanel = menu.showPanelItems;
@@ -85,7 +88,8 @@ ui::ScrollArea& AddCarouselPage(MenuShop& menu, std::string name) {
     // A move to the right leads to the card's button. The arrows and the strip turn the pages.
     carousel.view.buttonAxisScrollLeft = carousel.view.buttonAxisScrollRight = "";
 
-    Node& showroom = kit::Fill(kit::Area(page, "Arrows"), {.right = kShowcaseDetailsWidth, .bottom = aboveStrip.bottom});
+    Node& showroom =
+        kit::Fill(kit::Area(page, "Arrows"), {.right = kShowcaseDetailsWidth, .bottom = aboveStrip.bottom});
     AddArrow(showroom, carousel.view, -1);
     AddArrow(showroom, carousel.view, 1);
     menu.initialSelectables.emplace_back(kit::Dock(PageStrip(page, carousel), Align::Bottom, kStripHeight));

@@ -59,7 +59,8 @@ void AddHeading(Card& card, kit::NodeRef column) {
     card.buttons.emplace_back(card.buttonOwn);
 
     card.labelDescription = kit::Label(column, kit::kCaption.Left().Colored(kit::kGold));
-    card.labelInfoPanelText = kit::Height(kit::Label(column, kit::kParagraph.Sized(18).Left().Colored(kit::kMuted)), 50);
+    card.labelInfoPanelText =
+        kit::Height(kit::Label(column, kit::kParagraph.Sized(18).Left().Colored(kit::kMuted)), 50);
 }
 
 void AddButtons(Card& card, kit::NodeRef parent) {

@@ -172,7 +172,8 @@ void AddHub(WheelOfFortune& wheel, SpinState& state) {
 void AddTreasure(WheelOfFortune& wheel) {
     const auto pile = [&](const char* name, float side, const SpritePtr& picture) -> ui::Image& {
         Node& place = kit::Place(kit::Area(wheel, name), Align::Center, {400 * side, -110}, Vec2{220});
-        kit::Fill(kit::Picture(place, "Glow", kit::GlowPicture()), Margins::All(-60)).color = kit::kGold.WithAlpha(0.4f);
+        kit::Fill(kit::Picture(place, "Glow", kit::GlowPicture()), Margins::All(-60)).color =
+            kit::kGold.WithAlpha(0.4f);
         return kit::Picture(place, "Pile", picture);
     };
     wheel.moneySpriteLeftFree = Pictures().Get("items/coins_3");
@@ -223,8 +224,9 @@ WheelOfFortune& AddWheel(Node& sheet) {
     auto& state = stand.Add<SpinState>();
     AddHub(wheel, state);
     ui::Image& note = kit::Place(kit::Panel(stand, "Note"), Align::Center, {410, 110}, {260, 112});
-    kit::Fill(kit::Label(note, kit::kParagraph.Sized(19), "A free spin comes every day. Premium spins are in the shop."),
-              Margins::All(14));
+    kit::Fill(
+        kit::Label(note, kit::kParagraph.Sized(19), "A free spin comes every day. Premium spins are in the shop."),
+        Margins::All(14));
     state.note = note.GetNode();
     wheel.particlesPremium = AddSparkle(stand);
 

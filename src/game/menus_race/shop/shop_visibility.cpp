@@ -53,7 +53,8 @@ void UpdateShopVisibility(GameEngineStore& store, bool showReducedShop, int requ
             entry.visible = HelpsWhenOutOfMoney(item);
         } else {
             entry.visible = WouldPay(item, requiredPrice);
-            if (entry.visible && place >= kMostReducedPacks) store.storeItems[place - kMostReducedPacks]->visible = false;
+            if (entry.visible && place >= kMostReducedPacks)
+                store.storeItems[place - kMostReducedPacks]->visible = false;
         }
         if (GameEngineDictionaryExtensions::TryGetValue<bool>(entry.customData, "Visible") == false)
             entry.visible = false;

@@ -44,9 +44,9 @@ public:
 
     Required<MenuHeader> menuHeader;
     Required<MenuWheelFortune> menuWheel;
-    Required<Node> wheel;                    // what turns
+    Required<Node> wheel;                     // what turns
     std::vector<Handle<WheelPie>> wheelPies;  // anticlockwise, from the one under the stick
-    Required<Node> stick;                    // hangs from its pivot, just above the knobs
+    Required<Node> stick;                     // hangs from its pivot, just above the knobs
     Required<Animator> animatorGlow, animatorButtonGlow;
     Required<ui::Button> buttonSpin;
     Required<Node> imageSpin;  // shown in place of the button's caption during a spin

@@ -120,8 +120,8 @@ void WheelOfFortune::MoveStick() {
         rotationStick = Lerp(kLeastWobbleAngle, Map(speed, wobbleSpeed, kWildestSpeed, 65, 75), swing);
     } else if (knobAngle > kTouchAngle && knobAngle < kReleaseAngle) {
         if (speed < kLoopSpeed && allowKnobSound) PlayKnobSound();
-        rotationStick = Map(knobAngle, kTouchAngle, kReleaseAngle, Map(speed, 0, 200, 0, 45),
-                            Map(speed, 0, wobbleSpeed, 60, 65));
+        rotationStick =
+            Map(knobAngle, kTouchAngle, kReleaseAngle, Map(speed, 0, 200, 0, 45), Map(speed, 0, wobbleSpeed, 60, 65));
     } else {
         rotationStick = std::max(rotationStick - Map(speed, 0, 250, 7.5f, 4.5f), 0.0f);
         allowKnobSound = true;
