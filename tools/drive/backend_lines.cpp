@@ -1,3 +1,4 @@
+#include "drive/regular_player.h"
 #include "drive/vocabulary.h"
 #include "engine/core/text.h"
 #include "online/local/local_backend.h"
@@ -19,11 +20,20 @@ void FailNextRequest(Session&, const ScriptLine& line) {
     Service<online::Faults>().FailNext(name, *code);
 }
 
+void SetFailureRate(Session&, const ScriptLine& line) {
+    if (line.Number(0) < 0 || line.Number(0) > 1) throw StepFailure("a share lies between 0 and 1");
+    Service<online::Faults>().failureRate = float(line.Number(0));
+}
+
 }  // namespace
 
 void AddBackendLines(Vocabulary& vocabulary) {
     vocabulary.AddAction("backend on|off", SwitchBackend);
     vocabulary.AddAction("fail OPERATION [CODE]", FailNextRequest);
+    vocabulary.AddAction("fail-rate SHARE", SetFailureRate);
+    vocabulary.AddAction("regular [XP]", [](Session& session, const ScriptLine& line) {
+        line.ArgumentCount() > 0 ? BecomeRegular(session, int(line.Number(0))) : BecomeRegular(session);
+    });
 }
 
 }  // namespace fw::drive

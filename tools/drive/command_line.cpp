@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/course_command.h"
+#include "drive/monkey.h"
 #include "drive/race_commands.h"
 #include "drive/script.h"
 #include "drive/tour.h"
@@ -77,6 +78,18 @@ Command DefineTour(CLI::App& arguments) {
     };
 }
 
+Command DefineMonkey(CLI::App& arguments) {
+    const auto monkey = std::make_shared<MonkeyOptions>();
+    arguments.add_option("--minutes", monkey->minutes, "Of game time")->required()->check(CLI::PositiveNumber);
+    arguments.add_option("--fail-rate", monkey->failRate, "The share of backend requests that fail")
+        ->check(CLI::Range(0.0, 1.0));
+    arguments.add_option("--record", monkey->record, "Writes what it does there, as a script")->type_name("FILE");
+    return [=](const DriveOptions& options) {
+        const Json answer = RunMonkey(options, *monkey);
+        return Print(answer) && answer["ok"] == true;
+    };
+}
+
 constexpr struct {
     const char* name;
     const char* description;
@@ -88,6 +101,7 @@ constexpr struct {
     {"run", "Runs a script, and answers each of its lines with a line of JSON", DefineRun},
     {"course", "Checks a course file, and draws it", DefineCourse},
     {"tour", "Saves a picture of every screen, popup and dialog", DefineTour},
+    {"monkey", "Plays at random, and stops at an exception or a dead end", DefineMonkey},
 };
 
 void AddDriveOptions(CLI::App& commandLine, DriveOptions& options) {

@@ -49,6 +49,7 @@ void AddInputLines(Vocabulary& vocabulary) {
     vocabulary.AddAction("key NAME [SECONDS]", PressKey);
     vocabulary.AddAction("pad BUTTON [SECONDS]", PressPadButton);
     vocabulary.AddAction("stick X Y SECONDS", PushStick);
+    vocabulary.AddAction("unplug", [](Session& session, const ScriptLine&) { DisconnectGamepad(session); });
     vocabulary.AddAction("type \"TEXT\"", TypeText);
 }
 

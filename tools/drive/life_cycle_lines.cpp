@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/vocabulary.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 
 namespace fw::drive {
@@ -39,6 +40,10 @@ void AddLifeCycleLines(Vocabulary& vocabulary) {
     vocabulary.AddStateKey("scene", [] { return GetScene().Name(); });
     vocabulary.AddStateKey("now", [] { return DateTime::UtcNow().WithoutFraction().ToIso8601(); });
     vocabulary.AddStateKey("quit", [] { return Runtime::Current().IsQuitRequested(); });
+    vocabulary.AddStateKey("address", [] {
+        const std::vector<std::string>& opened = GetPlatform().OpenedAddresses();
+        return opened.empty() ? Json() : Json(opened.back());
+    });
 }
 
 }  // namespace fw::drive

@@ -6,6 +6,7 @@
 #include "game/account/player_account.h"
 #include "online/local/local_backend.h"
 #include "online/local/server/player.h"
+#include "online/local/server/shop.h"
 
 namespace fw::drive {
 namespace {
@@ -13,6 +14,14 @@ namespace {
 void WaitForLogin(Session& session) {
     const auto isIn = [] { return PlayerAccount::Instance()->IsUserLoggedIn() && !IsSpinnerShown(); };
     if (!session.WaitUntil(isIn, kDefaultTimeoutSeconds)) throw StepFailure("the player was not logged in");
+}
+
+/// They wait behind the header's button then, and do not pop up.
+void MarkOffersSeen(online::Player& player) {
+    online::shop::GrantDueOffers(player);
+    for (const online::ItemInstance& instance : player.Instances())
+        if (player.tables.FindOffer(instance.ItemId))
+            player.SetCustomData(instance.ItemInstanceId, {{"Shown", "True"}});
 }
 
 }  // namespace
@@ -27,6 +36,7 @@ void BecomeRegular(Session& session, int xp) {
         player.SetBalance(currency::kCoins, 2450);
         player.SetBalance(currency::kCash, 35);
         player.Debit("SF", player.Balance("SF"));
+        MarkOffersSeen(player);
     });
     session.Restart();
     WaitForLogin(session);

@@ -18,11 +18,14 @@ namespace {
 constexpr struct {
     std::string_view name;
     void (*walk)(Tour&);
+    const char* configuration = nullptr;  // for screens that only one build configuration has
 } kLegs[] = {
     {"front", TourFrontMenus},
     {"race", TourRace},
     {"shop", TourShop},
     {"wheel", TourWheel},
+    {"messages", TourMessages},
+    {"promotions", TourPromotions, "debug"},
 };
 
 DriveOptions OnEmptyFiles(DriveOptions options) {
@@ -73,10 +76,12 @@ void Tour::ShootAtOnce(const std::string& name) {
 
 bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg) {
     std::vector<std::string> shots;
-    for (const auto& [name, walk] : kLegs) {
+    for (const auto& [name, walk, configuration] : kLegs) {
         if (!onlyLeg.empty() && name != onlyLeg) continue;
         try {
-            Tour tour(options, folder, shots);
+            DriveOptions legOptions = options;
+            if (configuration) legOptions.game.config = configuration;
+            Tour tour(legOptions, folder, shots);
             walk(tour);
         } catch (const StepFailure& failure) {
             throw StepFailure(fmt::format("on the leg '{}': {}", name, failure.what()));

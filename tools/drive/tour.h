@@ -51,5 +51,7 @@ void TourFrontMenus(Tour& tour);
 void TourRace(Tour& tour);
 void TourShop(Tour& tour);
 void TourWheel(Tour& tour);
+void TourMessages(Tour& tour);
+void TourPromotions(Tour& tour);
 
 }  // namespace fw::drive

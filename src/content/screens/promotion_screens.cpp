@@ -21,7 +21,7 @@ AudioSource& AddClickSource(Node& node) {
 
 void AddCloseButtons(GameEngineNewsfeedMenu& view, GameEngineNewsfeedMenu::CloseButtons& pair, float size) {
     const auto add = [&](Align corner, float inwards) -> ui::Button& {
-        ui::Button& button = kit::IconButton(view, "CloseNewsfeed", "close", kit::kNavy, size);
+        ui::Button& button = kit::IconButton(view, "CloseNewsfeed", "close", kit::kBlue, size);
         kit::Place(button, corner, Vec2(inwards, -1) * kit::kMargin).GetNode().Add<ui::Group>();
         // The view switches navigation off, so a gamepad needs these.
         kit::OverlayShortcut(button, "UICancel").keys.push_back("UISubmit");

@@ -26,6 +26,12 @@ void ReportReward(const Message& message) {
                                                             nullptr, message.TypeName(), message.AnalyticsName);
 }
 
+/// The server pays once, so a message that stays in the message center must stop promising its reward.
+void Complete(Message& message) {
+    message.MarkComplete(true);
+    if (!std::exchange(message.RewardCurrency, {}).empty()) message.ActionLabel = "OK";
+}
+
 void OpenShop(MenuManager& manager, const Message& message) {
     MenuShop& shop = *manager.menuItems;
     manager.ShowMenu(&shop);
@@ -64,7 +70,7 @@ void MenuNotificationPopup::Perform(bool closeWithoutVideo) {
     ReportReward(*message);
     if (message->Action == "WatchVideo") return WatchVideo(closeWithoutVideo);
 
-    message->MarkComplete(true);
+    Complete(*message);
     if (HandOver()) return;
     if (message->Action == "OpenURL") GetPlatform().OpenAddress(GameEngine::MakeAffiliateLink(message->ActionParam));
     menuManager->PopMenu();
@@ -97,7 +103,7 @@ void MenuNotificationPopup::WatchVideo(bool closeWithoutVideo) {
 
 void MenuNotificationPopup::OnVideoWatched() {
     menuManager->PopMenu(true);
-    notification->MarkComplete(true);
+    Complete(*notification);
 
     const StoreItemPtr& gift = notification->StoreItem;
     if (!notification->RewardItem.empty() || !gift || gift->prices.purchasePrice != 0) return;
