@@ -106,6 +106,19 @@ void CentreLine::BankBends() {
     }
 }
 
+void CentreLine::CutCorners() {
+    // The pilot looks ahead, which takes him further in still.
+    constexpr float kKerbMarginMetres = 3, kMostMetres = 2.5f;
+    std::vector<float> inside;
+    for (const Station& station : stations) {
+        const bool isFree = station.curvature != 0 && station.bans == 0 && station.routeLeft == 0;
+        const float room = Clamp(station.halfWidth - kKerbMarginMetres, 0.0f, kMostMetres);
+        inside.push_back(isFree ? Sign(station.curvature) * room : 0);
+    }
+    inside = Blurred(inside, kBlendStations);
+    for (size_t i = 0; i < stations.size(); ++i) stations[i].routeLeft += inside[i];
+}
+
 std::vector<float> CentreLine::Blurred(const std::vector<float>& values, int reach) const {
     std::vector<float> blurred(values.size());
     for (size_t i = 0; i < values.size(); ++i)

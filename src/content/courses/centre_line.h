@@ -103,6 +103,8 @@ public:
     void GatherRise(size_t leg, float from, float to);
     /// Works the heights out; until then they are 0.
     void SettleHeights();
+    /// Moves the route towards the inside of the bends, wherever no feature has a say in it.
+    void CutCorners();
 
 private:
     size_t IndexOf(int station) const;

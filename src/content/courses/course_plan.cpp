@@ -54,6 +54,7 @@ void ReadTrack(CoursePlan& plan, const DataValue& source) {
     }
     line.SettleHeights();
     line.Forbid(-kGridMetres, Track::kStartMetres + kGridMetres, kOccupied);
+    if (!track.hasStars) line.CutCorners();
 }
 
 float NearestAlong(const CentreLine& line, Vec2 place) {
