@@ -2,6 +2,7 @@
 #include "content/sounds/sound_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/water_surface.h"
 #include "game/ride/water.h"
@@ -12,6 +13,14 @@ namespace {
 
 constexpr float kBeyondMetres = 200;
 
+/// Keeps its node in front of the camera, so that one small emitter serves a whole course.
+class AheadOfCamera : public Component {
+    void OnUpdate() override {
+        constexpr Vec3 kOffset{0, -1, 20};
+        if (const Camera* camera = Camera::Main()) GetNode().SetPosition(camera->GetNode().Position() + kOffset);
+    }
+};
+
 void AddSky(const Place& place, uint64_t seed, Node& node) {
     Environment& environment = AddDaylight(node, place.sunAngles);
     environment.sky = place.sky;
@@ -19,7 +28,7 @@ void AddSky(const Place& place, uint64_t seed, Node& node) {
     environment.ambient = place.ambient;
     environment.fog = place.fog;
     node.GetInChildren<Light>()->color = place.sunlight;
-    if (place.weather) place.weather(node.AddChild("Weather"));
+    if (place.weather) place.weather(node.AddChild("Weather").Add<AheadOfCamera>().GetNode());
 }
 
 /// Carries the terrain's border on until the fog hides it.

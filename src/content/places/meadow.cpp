@@ -1,23 +1,24 @@
+#include "content/places/meadow_props.h"
 #include "content/places/places.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "game/ride/moving_scenery.h"
 
 namespace fw::content {
 namespace {
 
-constexpr Color kBark = Color::Hex(0x8A5A35), kLeaves = Color::Hex(0x5DBB46), kCream = Color::Hex(0xFBF3E0);
-constexpr Color kBarnRed = Color::Hex(0xD2473D), kSlate = Color::Hex(0x55617A), kHay = Color::Hex(0xF2CE5B);
+constexpr Color kBark = Color::Hex(0x8A5A35), kStalk = Color::Hex(0x2F9148), kSunYellow = Color::Hex(0xFFD21F);
 
-PropKind Oak(Random& random) {
+PropKind Broadleaf(Color leaves, Random& random) {
     MeshBuilder near, far;
     near.Paint(kBark).Taper(-kUp, kUp * 2.4f, 0.42f, 0.22f, 4, Cap::None);
-    near.Paint(kLeaves).Speckle(0.06f).Lump(kUp * 3.7f, {2.3f, 2, 2.3f}, 0.14f, random);
+    near.Paint(leaves).Speckle(0.06f).Lump(kUp * 3.7f, {2.3f, 2, 2.3f}, 0.14f, random);
     far.Paint(kBark)
         .Cone(-kUp, kUp * 4.0f, 0.55f, 3)
-        .Paint(kLeaves)
+        .Paint(leaves)
         .Lathe(kUp * 1.9f, {{1.3f, 0}, {2.3f, 2.2f}, {0, 3.7f}}, 5);
     return {.mesh = near.Build(), .farMesh = far.Build(), .radius = 2.3f, .solidRadius = 0.35f};
 }
@@ -38,53 +39,44 @@ PropKind Flowers() {
     return {.mesh = blooms.Build(), .radius = 0.7f};
 }
 
-PropKind Fence() {
+/// A flower taller than a rider, which looks at the camera.
+MeshPtr BloomMesh(Color petals, Color heart) {
+    constexpr int kPetals = 9;
+    constexpr Vec3 kHead{0, 2.2f, -0.15f};
     MeshBuilder model;
-    model.Paint(kCream)
-        .Box({-1.5f, 0.3f, 0}, {0.16f, 1.4f, 0.16f})
-        .Box({0, 0.75f, 0}, {3, 0.14f, 0.06f})
-        .Box({0, 0.35f, 0}, {3, 0.14f, 0.06f});
-    return {.mesh = model.Build(), .radius = 1.5f};
-}
-
-PropKind Sheep(Random& random) {
-    MeshBuilder model;
-    model.Paint(kWhite).Lump(kUp * 0.7f, {0.8f, 0.5f, 0.5f}, 0.08f, random);
-    model.Paint(Color::Hex(0x33343C)).Box({0.8f, 0.8f, 0}, {0.4f, 0.3f, 0.28f}, Euler(0, 0, -25));
-    model.Mirrored(0, [&] { model.Cylinder({0.38f, -0.2f, 0}, {0.38f, 0.4f, 0}, 0.11f, 3, Cap::None); });
-    return {.mesh = model.Build()};
-}
-
-PropKind Barn() {
-    MeshBuilder model;
-    model.Paint(kBarnRed).Extrude({{-4, -1}, {-4, 3.6f}, {-2.6f, 5.8f}, {0, 6.8f}, {2.6f, 5.8f}, {4, 3.6f}, {4, -1}},
-                                  -4, 4);
-    model.Paint(kSlate).Mirrored(0, [&] {
-        model.Extrude({{0, 6.8f}, {0, 7.1f}, {2.8f, 6.05f}, {4.5f, 3.4f}, {4.2f, 3.3f}, {2.6f, 5.8f}}, -4.4f, 4.4f);
-    });
-    model.Paint(kCream).Box({0, 1.4f, -4}, {3.2f, 3.2f, 0.15f}).Box({0, 4.8f, -4}, {1.1f, 1.1f, 0.15f});
-    model.Paint(kBarnRed.Shaded(0.8f)).Mirrored(0, [&] { model.Box({0.75f, 1.35f, -4}, {1.25f, 2.8f, 0.22f}); });
-    return {.mesh = model.Build(), .radius = 6, .solidRadius = 4.2f, .levelsGround = true};
-}
-
-PropKind Windmill() {
-    constexpr Vec3 kHub{0, 8.6f, -2.5f};
-    MeshBuilder tower, sails;
-    tower.Paint(kCream).Taper(-kUp, kUp * 8.0f, 3, 1.8f, 8).Paint(kBarnRed).Cone(kUp * 8.0f, kUp * 10.8f, 2.3f, 8);
-    tower.Paint(kBark).Box({0, 0.9f, -2.65f}, {1.1f, 2, 0.5f}).Cylinder(kHub, kUp * kHub.y, 0.25f, 5);
-    for (float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        sails.Push({}, Euler(0, 0, angle)).Paint(kBark).Box(kUp * 3.0f, {0.18f, 6, 0.18f});
-        sails.Paint(kWhite).Box({0.7f, 3.7f, 0}, {1.25f, 4.4f, 0.06f}).Pop();
+    model.Paint(kStalk).Cylinder(kUp * -0.5f, kUp * kHead.y, 0.07f, 3, Cap::None);
+    model.Mirrored(0, [&] { model.Triangle(kUp * 0.3f, {0.3f, 1.1f, 0}, {0.85f, 1.15f, 0}); });
+    model.Push(kHead, Euler(28, 0, 0)).Paint(heart).Disc(kForward * -0.04f, -kForward, 0.3f, 7).Paint(petals);
+    for (int petal = 0; petal < kPetals; ++petal) {
+        model.Push({}, Euler(0, 0, 360.0f * float(petal) / kPetals));
+        model.Quad({}, {-0.2f, 0.7f, 0}, kUp * 0.95f, {0.2f, 0.7f, 0}).Pop();
     }
-    return {.mesh = tower.Build(),
-            .radius = 5,
-            .solidRadius = 2.8f,
-            .levelsGround = true,
-            .furnish = [=, mesh = sails.Build()](Node& node) {
-                Node& hub = node.AddChild("Sails", kHub);
-                hub.Add<MeshRenderer>(mesh);
-                hub.Add<Spinner>().speed = kForward * 35.0f;
-            }};
+    return model.Pop().Build();
+}
+
+/// It nods in the wind.
+PropKind Bloom(Color petals, Color heart) {
+    return {.furnish = [mesh = BloomMesh(petals, heart),
+                        material = MakeMaterial({.lit = false, .twoSided = true})](Node& node) {
+        MovingObject& nod = AddDrifter(node, mesh);
+        nod.rotateSpeed = kForward * 2.0f;
+        nod.rotateAmplitude = kForward * 6.0f;
+        auto& look = nod.GetNode().Require<MeshRenderer>();
+        look.material = material;
+        look.drawDistance = 100;
+    }};
+}
+
+void AddFireflies(Node& node) {
+    ParticleSystem& sparks = AddParticles(node, ParticleRenderer::Shape::Square);
+    sparks.rate = 40;
+    sparks.birthBox = {70, 6, 40};
+    sparks.coneAngle = 180;
+    sparks.startLifetime = 2.5f;
+    sparks.startSize = {0.08f, 0.16f};
+    sparks.startRotation = 45;
+    sparks.startColor = Color::Hex(0xFFF59A);
+    sparks.alphaOverLife = {0, 1, 0.3f, 1, 0};
 }
 
 }  // namespace
@@ -93,7 +85,8 @@ Place Meadow() {
     using enum TerrainTextureData::TerrainTexture;
     Place place;
     place.sky.hills = Color::Hex(0x8CC7B5);
-    place.fog = {.start = 42, .end = 120};
+    place.fog = {.start = 52, .end = 120};
+    place.relief = {.farHorizon = 5, .nearHorizon = 4};
     place.layers = {{
         {.color = Color::Hex(0x84CE4E), .patches = Color::Hex(0x62B648), .steep = Color::Hex(0x8FA05A)},
         {.color = Color::Hex(0xF3E1A4)},
@@ -105,22 +98,22 @@ Place Meadow() {
 
     Random random;
     place.props = {
-        {"oak", Oak(random)},
+        {"oak", Broadleaf(Color::Hex(0x5DBB46), random)},
+        {"cherry", Broadleaf(Color::Hex(0xFFB9D3), random)},
         {"poplar", Poplar()},
         {"bush", Boulder(Color::Hex(0x45A845), {1.1f, 0.8f, 1}, random)},
         {"rock", Boulder(Color::Hex(0xB2B7BE), {0.8f, 0.55f, 0.65f}, random)},
         {"flowers", Flowers()},
         {"tuft", Tuft(Color::Hex(0x58B040))},
-        {"fence", Fence()},
-        {"sheep", Sheep(random)},
-        {"barrier", {.mesh = MeshBuilder().Paint(kHay).Box(kUp * 0.2f, {1.7f, 0.9f, 0.85f}).Build(), .radius = 0.8f}},
-        {"barn", Barn()},
-        {"windmill", Windmill()},
+        {"daisy", Bloom(kWhite, kSunYellow)},
+        {"sunflower", Bloom(kSunYellow, kBark)},
     };
+    AddFarmProps(place);
     const std::vector<Color> foliage{kWhite, {0.85f, 0.92f, 0.85f}, {1.25f, 1.05f, 0.8f}};
     const std::vector<Color> petals{kWhite, kWhite, Color::Hex(0xFFE14D), Color::Hex(0xFF8FB1)};
     place.scatter = {
-        {.prop = "oak", .density = 6, .distance = {7, 70}, .clumping = 0.85f, .tints = foliage},
+        {.prop = "cherry", .density = 2.5f, .distance = {7, 40}, .scale = {0.7f, 1.05f}, .clumping = 0.8f},
+        {.prop = "oak", .density = 5, .distance = {7, 70}, .clumping = 0.85f, .tints = foliage},
         {.prop = "poplar", .density = 4, .distance = {7, 70}, .clumping = 0.9f, .tints = foliage},
         {.prop = "oak",
          .density = 7,
@@ -128,6 +121,7 @@ Place Meadow() {
          .clumping = 0.7f,
          .tints = foliage,
          .lowestPreset = GraphicsPreset::Medium},
+        {.prop = "haystack", .density = 2.5f, .distance = {8, 35}, .scale = {0.7f, 1}, .clumping = 1},
         {.prop = "sheep", .density = 4, .distance = {6, 25}, .scale = {0.9f, 1.1f}, .clumping = 1, .drawDistance = 65},
         {.prop = "bush",
          .density = 8,
@@ -139,6 +133,19 @@ Place Meadow() {
         {.prop = "flowers", .density = 60, .distance = {1, 16}, .clumping = 0.8f, .tints = petals, .drawDistance = 40},
         {.prop = "tuft", .density = 60, .distance = {0.8f, 14}, .drawDistance = 40},
     };
+    return place;
+}
+
+Place EveningMeadow() {
+    Place place = Meadow();
+    place.sky.zenith = Color::Hex(0x3457C4);
+    place.sky.horizon = Color::Hex(0xFFE2A8);
+    place.sky.cloud = Color::Hex(0xFFE9DC);
+    place.sky.hills = Color::Hex(0x93A0B8);
+    place.ambient.above = {0.6f, 0.62f, 0.78f};
+    place.sunAngles = {36, 35, 0};
+    place.sunlight = {0.66f, 0.44f, 0.12f};
+    place.weather = AddFireflies;
     return place;
 }
 

@@ -83,7 +83,7 @@ struct Place {
     Fog fog;
     Vec3 sunAngles{52, 30, 0};  // keep it high and behind the camera
     Color sunlight = Color{0.44f, 0.37f, 0.22f};
-    std::function<void(Node&)> weather;  // fills a node of its own with what drifts through the air
+    std::function<void(Node&)> weather;  // fills a node that stays ahead of the camera: snowflakes
 
     TerrainPalette layers;  // both by Layer
     std::array<TerrainTextureData::TerrainTexture, TerrainData::kLayerCount> surfaces;

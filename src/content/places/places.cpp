@@ -4,8 +4,15 @@ namespace fw::content {
 namespace {
 
 constexpr std::pair<std::string_view, Place (*)()> kPlaces[] = {
-    {"meadow", Meadow}, {"beach", Meadow},   {"forest", Forest}, {"haunted_forest", HauntedForest},
-    {"canyon", Canyon}, {"harbour", Meadow}, {"snow", Snow},     {"summit", Summit},
+    {"meadow", Meadow},
+    {"evening_meadow", EveningMeadow},
+    {"beach", Meadow},
+    {"forest", Forest},
+    {"haunted_forest", HauntedForest},
+    {"canyon", Canyon},
+    {"harbour", Meadow},
+    {"snow", Snow},
+    {"summit", Summit},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace fw::content {
 
 Place Meadow();
+Place EveningMeadow();
 Place Forest();
 /// The forest at nightfall, with a graveyard in it.
 Place HauntedForest();

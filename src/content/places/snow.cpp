@@ -1,7 +1,6 @@
 #include "content/places/places.h"
 #include "content/places/snow_props.h"
 #include "engine/core/random.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -13,23 +12,14 @@ namespace {
 
 constexpr Color kNeedles = Color::Hex(0x1F7A66), kIce = Color::Hex(0x6FDCF7), kCrag = Color::Hex(0x76819F);
 
-/// Keeps its node in front of the camera, so that one small emitter snows on a whole course.
-class AheadOfCamera : public Component {
-    void OnUpdate() override {
-        constexpr Vec3 kOffset{0, 1, 18};
-        if (const Camera* camera = Camera::Main()) GetNode().SetPosition(camera->GetNode().Position() + kOffset);
-    }
-};
-
 void AddSnowfall(Node& node) {
-    node.Add<AheadOfCamera>();
     ParticleSystem& flakes = AddParticles(node, ParticleRenderer::Shape::Square);
-    flakes.rate = 130;
+    flakes.rate = 110;
     flakes.birthBox = {70, 12, 50};
     flakes.direction = {-0.3f, -1, 0};
     flakes.startSpeed = {2, 3.5f};
     flakes.startLifetime = 2;
-    flakes.startSize = {0.07f, 0.14f};
+    flakes.startSize = {0.1f, 0.18f};
     flakes.spin = {-120, 120};
     flakes.alphaOverLife = {0, 1, 1, 1, 0};
 }
@@ -113,23 +103,23 @@ PropKind Peak(Random& random) {
 
 /// A rock face, with snow that pours down it towards -z and boils up at its foot.
 PropKind Avalanche(Random& random) {
-    constexpr Vec3 kSource{0, 11, 3};
+    constexpr Vec3 kSource{0, 10, 2};
     MeshBuilder face;
-    face.Paint(kCrag.Shaded(0.85f)).Speckle(0.1f).Lump({0, 1, 7}, {7, 12, 7}, 0.08f, random);
-    face.Mirrored(0, [&] { face.Lump({7, 1, 4}, {4.5f, 8, 5}, 0.15f, random); });
+    face.Paint(kCrag.Shaded(0.85f)).Speckle(0.1f).Lump({0, 1, 7}, {7, 10.5f, 7}, 0.08f, random);
+    face.Mirrored(0, [&] { face.Lump({7, 1, 4}, {4.5f, 6.5f, 5}, 0.15f, random); });
     SettleSnow(face);
     return {.mesh = face.Build(), .radius = 8, .furnish = [=](Node& node) {
                 ParticleSystem& slide = AddParticles(node.AddChild("Slide", kSource));
-                slide.rate = 20;
-                slide.birthBox = {4, 0, 0};
+                slide.rate = 30;
+                slide.birthBox = {7, 0, 0};
                 slide.direction = {0, -0.3f, -1};
                 slide.coneAngle = 22;
-                slide.startSpeed = {4, 7};
+                slide.startSpeed = {3, 5.5f};
                 slide.gravity = kUp * -5.5f;
-                slide.startLifetime = 1.9f;
+                slide.startLifetime = 1.7f;
                 slide.startSize = {2, 3.6f};
                 slide.palette = {kWhite, kWhite, Color::Hex(0xDCE9FA), Color::Hex(0xC5D8F2)};
-                slide.sizeOverLife = {0.2f, 0.5f, 1, 1.3f};
+                slide.sizeOverLife = {0.35f, 0.6f, 1, 1.4f};
                 slide.alphaOverLife = {1, 1, 1, 1, 1, 0};
             }};
 }
@@ -142,10 +132,8 @@ PropKind Penguin() {
     model.Paint(kWhite).Lathe({0, 0, -0.19f}, {{0.2f, 0}, {0.33f, 0.45f}, {0, 1.1f}}, 5);
     model.Paint(Color::Hex(0xFFC23F)).Cone({0, 1.08f, -0.2f}, {0, 1.04f, -0.55f}, 0.09f, 3);
     return {.radius = 0.8f, .furnish = [mesh = model.Build()](Node& node) {
-                Node& body = node.AddChild("Body");
-                body.Add<MeshRenderer>(mesh).drawDistance = 70;
-                auto& waddle = body.Add<MovingObject>();
-                waddle.rotateAngle = Vec3{50 * node.Position().x};
+                MovingObject& waddle = AddDrifter(node, mesh);
+                waddle.GetNode().Require<MeshRenderer>().drawDistance = 70;
                 waddle.rotateSpeed = kForward * 8.0f;
                 waddle.rotateAmplitude = kForward * 11.0f;
             }};
@@ -162,11 +150,11 @@ Place Snow() {
                  .hills = Color::Hex(0x6F8FCB),
                  .hillHeight = 8.5f,
                  .snowCaps = kWhite};
-    place.ambient = {.above = {0.68f, 0.75f, 0.9f}, .below = {0.66f, 0.73f, 0.88f}};
-    place.sunlight = {0.38f, 0.31f, 0.13f};
+    place.ambient = {.above = {0.65f, 0.72f, 0.88f}, .below = {0.66f, 0.73f, 0.88f}};
+    place.sunlight = {0.37f, 0.3f, 0.13f};
     place.fog = {.start = 45, .end = 125};
     place.layers = {{
-        {.color = Color::Hex(0xFAFCFF), .patches = Color::Hex(0xE2ECFA), .steep = Color::Hex(0x93B4DE)},
+        {.color = Color::Hex(0xFAFCFF), .patches = Color::Hex(0xDAE7FA), .steep = Color::Hex(0x93B4DE)},
         {.color = Color::Hex(0xBDEFFA), .steep = kIce},
         {.color = Color::Hex(0x7FB2EA), .facetVariation = 0.015f, .rimLead = 0.45f, .rim = Color::Hex(0x3F6FC8)},
         {.color = Color::Hex(0xFAFCFF)},
@@ -184,7 +172,7 @@ Place Snow() {
     AddResortProps(place);
     const std::vector<Color> gems{kWhite, kWhite, {1.3f, 0.85f, 1}, {0.75f, 0.85f, 1}};
     place.scatter = {
-        {.prop = "peak", .density = 0.7f, .distance = {38, 90}, .scale = {0.8f, 1.4f}},
+        {.prop = "peak", .density = 0.7f, .distance = {45, 90}, .scale = {0.7f, 1.15f}},
         {.prop = "fir", .density = 13, .distance = {7, 60}, .scale = {0.7f, 1.4f}, .clumping = 0.85f},
         {.prop = "fir", .density = 9, .distance = {12, 80}, .clumping = 0.7f, .lowestPreset = GraphicsPreset::Medium},
         {.prop = "floe", .density = 14, .distance = {2, 40}, .scale = {0.5f, 1.4f}, .drawDistance = 90},
@@ -207,9 +195,9 @@ Place Summit() {
     place.sky.cloud = Color::Hex(0xFFE0D0);
     place.sky.hills = Color::Hex(0x8670BE);
     place.sky.snowCaps = Color::Hex(0xFFE6DC);
-    place.ambient = {.above = {0.66f, 0.65f, 0.88f}, .below = {0.66f, 0.62f, 0.8f}};
+    place.ambient = {.above = {0.64f, 0.68f, 0.9f}, .below = {0.66f, 0.62f, 0.8f}};
     place.sunAngles = {38, 35, 0};
-    place.sunlight = {0.56f, 0.38f, 0.07f};
+    place.sunlight = {0.56f, 0.36f, 0.04f};
     return place;
 }
 

@@ -151,6 +151,13 @@ PropKind SlalomGate(Color color) {
     return {.mesh = model.Build(), .radius = 0.7f};
 }
 
+/// A padded safety fence.
+PropKind Crashmat() {
+    MeshBuilder model;
+    model.Paint(kRed).Box(kUp * 0.15f, {2.2f, 1.1f, 0.35f});
+    return {.mesh = model.Build()};
+}
+
 PropKind AvalancheSign() {
     MeshBuilder model;
     model.Paint(kSteel).Cylinder(-kUp, kUp * 2.0f, 0.08f, 3, Cap::None);
@@ -182,13 +189,13 @@ PropKind Fireworks() {
     return {.mesh = MeshBuilder().Paint(kRed).Taper(-kUp, kUp * 0.9f, 0.6f, 0.35f, 5).Build(),
             .furnish = [](Node& node) {
                 ParticleSystem& stars = AddParticles(node.AddChild("Burst", kUp * 5.5f), ParticleRenderer::Shape::Star);
-                stars.duration = 1.1f + Repeat(node.Position().x + node.Position().z, 7) / 10;  // out of step
-                stars.burst = 26;
+                stars.duration = 0.8f + Repeat(node.Position().x + node.Position().z, 7) / 10;  // out of step
+                stars.burst = 22;
                 stars.coneAngle = 180;
                 stars.startSpeed = {8, 10};
                 stars.drag = 2.5f;
                 stars.startLifetime = {0.9f, 1.2f};
-                stars.startSize = {0.5f, 0.8f};
+                stars.startSize = {0.9f, 1.4f};
                 stars.spin = {-200, 200};
                 stars.gravity = kUp * -3.0f;
                 stars.palette = {kGold, kGold, kRed, Color::Hex(0x2ED3C6)};
@@ -198,7 +205,8 @@ PropKind Fireworks() {
 }  // namespace
 
 void AddResortProps(Place& place) {
-    place.props.insert({{"chalet", Chalet()},
+    place.props.insert({{"barrier", Crashmat()},
+                        {"chalet", Chalet()},
                         {"igloo", Igloo()},
                         {"cable_car", CableCar()},
                         {"snowman", Snowman()},
