@@ -15,4 +15,7 @@ using Save = std::function<void(const std::string& name, const Texture& picture)
 void PaintLogo(const Save& save);
 void ShootFrontPictures(const Save& save);
 
+/// The picture of the levels that are ridden on this course.
+void ShootLevelPicture(const std::string& course, const Save& save);
+
 }  // namespace fw::bake

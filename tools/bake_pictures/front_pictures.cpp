@@ -1,68 +1,16 @@
 #include "bake_pictures/baker.h"
+#include "bake_pictures/studio.h"
 #include "bake_pictures/title_valley.h"
 #include "content/kit/theme.h"
-#include "content/models/pair_builder.h"
-#include "engine/physics/rigid_body.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/runtime.h"
-#include "engine/scene/template.h"
-#include "game/ride/bike.h"
-#include "game/ride/player_biker.h"
-#include "game/ride/stick.h"
+#include "engine/scene/scene.h"
 
 namespace fw::bake {
 namespace {
 
-struct Actor {
-    std::string_view rider, bike;  // either may be empty
-    Vec3 position;
-    Vec3 angles;  // lean, yaw and pitch
-};
-
-struct Shot {
-    glm::ivec2 pixels;
-    Vec3 eye, target;
-    float fieldOfView;
-    std::vector<Actor> actors;
-    bool isCutOut = false;
-};
-
 Actor OnTrack(std::string_view rider, std::string_view bike, float z, float side, float lean = 0, float pitch = 0,
               float height = 0) {
     return {rider, bike, TrackPoint(z) + Vec3{side, height, 0}, {lean, TrackYaw(z), pitch}};
-}
-
-void Cast(Node& set, const Actor& actor) {
-    auto& pair = Templates().Find<PlayerBiker>(content::kPairTemplate).Instantiate(&set);
-    pair.Activate(!actor.rider.empty(), !actor.bike.empty());
-    if (!actor.rider.empty()) pair.stick->SwitchToAnimatedCharacter(actor.rider, true);
-    if (!actor.bike.empty()) pair.bike->SwitchToBike(actor.bike, true);
-    pair.stick->isRiding = pair.stick->forceStanding = !actor.bike.empty();
-    pair.InitStickAndBike(nullptr);
-    pair.stick->pos3d = actor.position;
-
-    Node& bike = pair.bike->GetNode();
-    bike.Require<RigidBody>().isKinematic = true;
-    bike.SetPosition(actor.position);
-    bike.SetRotation(Euler(0, actor.angles.y, 0) * Euler(actor.angles.x, 0, actor.angles.z));
-}
-
-Texture Shoot(const Shot& shot) {
-    constexpr int kTicksToSettle = 45;
-    Node& set = GetScene().AddNode("Shot");
-    for (const Actor& actor : shot.actors) Cast(set, actor);
-    Node& eye = set.AddChild("Camera", shot.eye);
-    eye.LookAt(shot.target);
-    auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = shot.fieldOfView;
-    camera.farClip = 400;
-    if (shot.isCutOut) camera.background = kClear;
-    for (int tick = 0; tick < kTicksToSettle; ++tick) Runtime::Current().Tick();
-
-    const TexturePtr picture = camera.Snapshot(shot.pixels.x, shot.pixels.y);
-    set.DestroyNow();
-    return *picture;
 }
 
 /// Out of focus and in the shade, so that what lies on it stands out.
@@ -87,8 +35,8 @@ void ShootCutOuts(const Save& save) {
          Shoot({kPixels, {0, 1.4f, -8}, {0, 0.72f, 0}, 12.5f, {{{}, "woodpecker", {}, {0, 18, 4}}}, true}));
     const std::vector<Actor> friends{
         {"sunny", {}, {-0.8f, 0, 0.5f}}, {"poppy", {}, {}}, {"spike", {}, {0.8f, 0, 0.5f}}};
-    save("front/riders", Shoot({kPixels, {0, 1.8f, -8}, {0, 1.62f, 0}, 11, friends, true}));
-    save("front/teacher", Shoot({kPixels, {-2, 1.8f, -8}, {0, 1.62f, 0}, 10, {{"coach", {}, {}}}, true}));
+    save("front/riders", Shoot({kPixels, {0, 2, -8}, {0, 1.9f, 0}, 11.5f, friends, true}));
+    save("front/teacher", Shoot({kPixels, {-2, 2, -8}, {0, 1.95f, 0}, 10.5f, {{"coach", {}, {}}}, true}));
 }
 
 void AddConfetti(Node& valley) {

@@ -57,12 +57,6 @@ void ReadTrack(CoursePlan& plan, const DataValue& source) {
     if (!track.hasStars) line.CutCorners();
 }
 
-float NearestAlong(const CentreLine& line, Vec2 place) {
-    const std::vector<Station>& stations = line.Stations();
-    const auto distance = [place](const Station& station) { return Distance(station.position, place); };
-    return line.AlongOf(size_t(std::ranges::min_element(stations, {}, distance) - stations.begin()));
-}
-
 void ReadShortcut(CoursePlan& plan, const DataValue& source) {
     constexpr float kWidthMetres = 6, kRadiusMetres = 8, kJunctionMetres = 6;
     source.AllowOnly({"path", "width", "surface"});
@@ -160,6 +154,12 @@ Layer ReadLayer(const DataValue& value) {
         {{"ground", Layer::Ground}, {"soft", Layer::Soft}, {"track", Layer::Track}, {"accent", Layer::Accent}});
 }
 
+float NearestAlong(const CentreLine& line, Vec2 place) {
+    const std::vector<Station>& stations = line.Stations();
+    const auto distance = [place](const Station& station) { return Distance(station.position, place); };
+    return line.AlongOf(size_t(std::ranges::min_element(stations, {}, distance) - stations.begin()));
+}
+
 float ReadNumber(const DataValue& object, std::string_view key, float fallback, float least, float most) {
     if (!object.Has(key)) return fallback;
     const float number = object.Get<float>(key);
@@ -169,7 +169,7 @@ float ReadNumber(const DataValue& object, std::string_view key, float fallback, 
 
 CoursePlan::CoursePlan(const DataValue& file) : place(ReadPlace(file["place"])), isTutorial(file.Has("lessons")) {
     file.AllowOnly({"about", "place", "seed", "water", "hills", "podium", "closed", "width", "gates", "line", "lessons",
-                    "shortcuts", "land", "features"});
+                    "shortcuts", "land", "features", "card"});
     seed = uint64_t(file.Get("seed", 1));
     waterLevel = file.Has("water") ? ReadNumber(file, "water", 0, kLowestMetres, kHighestMetres) : place.waterLevel;
     place.relief.hillHeight = ReadNumber(file, "hills", place.relief.hillHeight, 0, 25);

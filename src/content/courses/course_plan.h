@@ -100,6 +100,8 @@ struct CoursePlan {
 };
 
 Layer ReadLayer(const DataValue& value);
+/// How far along the line it comes closest to that place.
+float NearestAlong(const CentreLine& line, Vec2 place);
 /// An optional number that must lie in a range.
 float ReadNumber(const DataValue& object, std::string_view key, float fallback, float least, float most);
 /// Refuses what only shows once the whole plan is read.

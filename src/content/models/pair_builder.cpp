@@ -178,7 +178,32 @@ void BuildArrow(Node& node) {
     node.Add<MeshRenderer>(arrow.Build(), MakeMaterial({.lit = false})).castsShadow = false;
 }
 
+class Mannequin final : public Component {
+    void OnLateUpdate() override {
+        constexpr float kFacingCameraDegrees = 90;
+        const auto& pair = GetNode().Require<PlayerBiker>();
+        pair.arrow->SetActive(false);
+        Stick& rider = *pair.stick;
+        if (!rider.GetNode().IsActive() || !rider.animatedCharacter) return;
+
+        if (pair.bike->GetNode().IsActive()) {
+            if (!rider.isRiding) rider.doRiding();
+            rider.Position();
+        } else {
+            if (rider.isRiding) rider.doStand();
+            rider.pos3d = rider.runTo = GetNode().Position();
+            rider.rot3d = rider.rot3dnow = kFacingCameraDegrees;
+            rider.GetNode().SetPosition(rider.pos3d);
+        }
+        rider.Rotations();
+    }
+};
+
 }  // namespace
+
+void PoseOutsideRace(PlayerBiker& pair) {
+    pair.GetNode().Add<Mannequin>();
+}
 
 PlayerBiker& BuildPair(Node& node) {
     node.layer = kRacerLayer;

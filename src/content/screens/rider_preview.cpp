@@ -8,7 +8,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/ride/bike.h"
 #include "game/ride/player_biker.h"
-#include "game/ride/stick.h"
 
 namespace fw::content {
 namespace {
@@ -36,7 +35,7 @@ RiderPreview AddRiderPreview(Node& root, std::string name, int place, glm::ivec2
 
     PlayerBiker& biker = BuildPair(stage.AddChild("PlayerBiker"));
     biker.bike->GetNode().Require<RigidBody>().lockRotation = glm::bvec3{true};
-    biker.stick->isRiding = true;
+    PoseOutsideRace(biker);
 
     Node& eye = stage.AddChild("Camera", {0, 2.5f, -7.4f});
     eye.LookAt(stage.ToWorld({0, 1.05f, 0}));
