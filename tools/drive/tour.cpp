@@ -26,6 +26,8 @@ constexpr struct {
     {"wheel", TourWheel},
     {"messages", TourMessages},
     {"promotions", TourPromotions, "debug"},
+    {"social", TourSocialMenus},
+    {"events", TourEvents},
 };
 
 DriveOptions OnEmptyFiles(DriveOptions options) {

@@ -53,5 +53,7 @@ void TourShop(Tour& tour);
 void TourWheel(Tour& tour);
 void TourMessages(Tour& tour);
 void TourPromotions(Tour& tour);
+void TourSocialMenus(Tour& tour);
+void TourEvents(Tour& tour);
 
 }  // namespace fw::drive

@@ -46,10 +46,7 @@ Node& AddListPage(MenuFriends& menu, kit::NodeRef sheet) {
     kit::Fill(list.node, {.bottom = 72});
     menu.scrollView = list.view;
     menu.templateRow = FriendRowTemplate();
-
-    menu.textNoFriends = kit::Label(page, kit::kHeading.Sized(22).Wrapped().Colored(kit::kMuted));
-    kit::Place(*menu.textNoFriends, Align::Center, {0, -20}, {520, 90});
-    kit::Place(kit::Icon(menu.textNoFriends, "account-multiple", 130, kit::kNavyLight), Align::Top, {0, 130});
+    menu.textNoFriends = EmptyListNote(list.node, "account-multiple");
 
     auto& row = kit::Dock(kit::Row(page, 16), Align::Bottom, 60);
     ui::Button& add = kit::Button(row, "AddFriend", "ADD FRIEND", kit::kPrimary.Sized(280), "account-plus");

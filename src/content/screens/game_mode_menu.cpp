@@ -1,4 +1,5 @@
 #include "content/items/items.h"
+#include "content/screens/event_screens.h"
 #include "content/screens/front_screens.h"
 #include "content/screens/menu_widgets.h"
 #include "content/sounds/sound_names.h"
@@ -110,7 +111,7 @@ void AddPosters(MenuSceneParts& scene, kit::NodeRef parent) {
     scene.buttons.training = training;
 
     scene.buttons.events = AddPoster<MenuButtonGameModeOnline>(
-        menu, side, {"Events", "EVENTS", Color::Hex(0x7F52E6), "Daily and weekly cups", ""}, "front/events", 24);
+        menu, side, {"Events", "EVENTS", kEventColor, "Daily and weekly cups", ""}, "front/events", 24);
     scene.buttons.events->lockIfOffline = true;
 }
 

@@ -29,6 +29,7 @@ void AddLeagueSide(MenuLeaderboard& menu) {
     ui::Image& rays = kit::Grow(kit::Picture(side, "Rays", kit::RaysPicture()));
     rays.color = kit::kGold.WithAlpha(0.4f);
     menu.imageYourLeague = kit::Size(kit::Picture(rays, "League"), Vec2{160});
+    kit::Icon(menu.imageYourLeague, "trophy", 72).effects.shadowColor = kBlack.WithAlpha(0.35f);
     menu.labelYourLeagueHeader = kit::Height(kit::Label(side, kit::kHeading.Sized(20).Wrapped()), 56);
     kit::Label(side, kit::kSmall, "Win coins in races to climb.");
     menu.labelBestPlayer = Fact(side, "crown", kit::kGold);
@@ -53,8 +54,8 @@ void AddLeaderboardScreen(MenuSceneParts& scene) {
 
     AddLeagueSide(menu);
     ui::Image& sheet = kit::Fill(kit::Panel(kit::Body(menu)), {.left = kSideWidth + kit::kGap});
-    menu.panelLeaderboard =
-        kit::Fill(LeaderboardPanel(sheet, *scene.Find<MenuPlayerProfilePopup>(), true), {16, 16, 16, 4});
+    Node& board = kit::Fill(kit::Area(sheet, "Leaderboard"), {16, 16, 16, 4});
+    menu.panelLeaderboard = AsLeaderboard(board, board, *scene.Find<MenuPlayerProfilePopup>());
     scene.manager.menuLeaderboard = menu;
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/menu_scene.h"
 
 #include "content/items/items.h"
+#include "content/screens/event_screens.h"
 #include "content/screens/front_screens.h"
 #include "content/screens/match_screens.h"
 #include "content/screens/menu_widgets.h"
@@ -33,6 +34,8 @@ void AddScreens(MenuSceneParts& scene) {
     AddProfileScreens(scene);
     AddFriendsScreen(scene);
     AddLeaderboardScreen(scene);
+    AddEventsScreen(scene);
+    AddChallengePopup(scene);
 }
 
 void BuildMenuScene(Node& root) {
@@ -55,6 +58,7 @@ void RegisterMenuScene() {
     RegisterMatchScreens();
     RegisterShopCards();
     RegisterSocialWidgets();
+    RegisterEventScreens();
     GetScene().Register(kMenuSceneName, BuildMenuScene);
 }
 

@@ -2,7 +2,7 @@
 
 #include "content/screens/player_widgets.h"
 #include "content/sounds/sound_names.h"
-#include "game/account/currency_label_representation.h"
+#include "engine/core/text.h"
 #include "game/items/rank_status.h"
 #include "game/menus_front/social/friend_entry.h"
 #include "game/menus_front/social/leaderboard_entry.h"
@@ -16,12 +16,13 @@ using kit::Align;
 using kit::Margins;
 
 constexpr float kLeaderboardRowHeight = 60;
+constexpr Color kPlainDisc = kit::kNavyDeep.WithAlpha(0.6f);
 
 FriendEntry& BuildFriendRow(Node& node) {
     auto& row = node.Add<FriendEntry>();
     kit::AsRow(kit::Height(kit::AsCard(node), 76), kit::kGap, Align::Left, Margins::Symmetric(12, 0));
     row.imageProfile = kit::Avatar(node, 56);
-    ui::Image& dot = kit::Patch(row.imageProfile, "Presence", kit::kQuiet.color, ui::kFullyRound);
+    ui::Image& dot = kit::Patch(row.imageProfile, "Presence", kit::kMuted.Shaded(0.7f), ui::kFullyRound);
     dot.shape.outlineWidth = 3;
     dot.shape.outlineColor = kit::kNavyLight;
     row.imageOnlineStatus = kit::Place(dot, Align::BottomRight, {3, -3}, Vec2{20});
@@ -41,24 +42,21 @@ public:
     Required<ui::Label> place;
 
 private:
-    void OnStart() override {
-        const std::pair<const char*, Color> medals[] = {
-            {"1", kit::kGold}, {"2", Color::Hex(0xD5DEEE)}, {"3", Color::Hex(0xE8995A)}};
-        for (const auto& [text, color] : medals) {
-            if (place->Text() != text) continue;
-            GetNode().Require<ui::Image>().color = color;
-            place->color = kit::kNavy;
-        }
+    void OnLateUpdate() override {
+        constexpr Color kMetals[] = {kit::kGold, Color::Hex(0xD5DEEE), Color::Hex(0xE8995A)};
+        const int number = ParseInt(place->Text()).value_or(0);
+        const bool hasMedal = number >= 1 && number <= std::ssize(kMetals);
+        GetNode().Require<ui::Image>().color = hasMedal ? kMetals[number - 1] : kPlainDisc;
+        place->color = hasMedal ? kit::kNavy : kWhite;
     }
 };
 
 /// On a node that has its background.
-LeaderboardEntry& FillLeaderboardRow(Node& node, bool showsCoins) {
+LeaderboardEntry& FillLeaderboardRow(Node& node) {
     auto& row = node.Add<LeaderboardEntry>();
     row.panelBackground = kit::FaceOf(node);
     kit::AsRow(node, 10, Align::Left, {10, 16, 0, 0});
-    ui::Image& disc = kit::Size(kit::Patch(node, "Place", kit::kNavyDeep.WithAlpha(0.6f), ui::kFullyRound), {48, 40});
-    row.labelRank = kit::Label(disc, kit::kHeading.Sized(22));
+    row.labelRank = PlaceDisc(node);
 
     // In slots of their own, so that hiding one does not shift the name.
     const auto slot = [&](float width) -> Node& { return kit::Size(kit::Area(node, "Slot"), {width, 48}); };
@@ -66,22 +64,13 @@ LeaderboardEntry& FillLeaderboardRow(Node& node, bool showsCoins) {
     row.rankStatus = RankBadge(slot(44), 44);
     row.imageCountry = kit::Flag(slot(34), 34);
     row.labelName = kit::Grow(kit::Label(node, kit::kStrong.Left()));
-
-    if (showsCoins) {
-        const kit::AmountParts amount = kit::Amount(node, "CN", 22);
-        row.labelCurrency = amount.node.Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();
-        row.labelCurrency->labelValue = amount.label;
-        row.labelCurrency->imageCurrency = amount.icon;
-    } else {
-        row.labelScore = kit::Label(node, kit::kHeading.Sized(22).Colored(kit::kGold));
-    }
+    row.labelCurrency = CoinLabel(node, 22);
     return row;
 }
 
-void BuildLeaderboardRow(Node& node, bool showsCoins) {
+void BuildLeaderboardRow(Node& node) {
     ui::Button& button = kit::AsListRow(node, kLeaderboardRowHeight);
-    LeaderboardEntry& row = FillLeaderboardRow(node, showsCoins);
-    row.labelRank->GetNode().Parent()->Add<Medal>().place = row.labelRank;
+    LeaderboardEntry& row = FillLeaderboardRow(node);
     kit::OnClick(button, row, &LeaderboardEntry::OnClicked);
 }
 
@@ -93,21 +82,41 @@ Template<FriendEntry> FriendRowTemplate() {
 Template<FriendEntry> ChallengeFriendRowTemplate() {
     return Templates().Find<FriendEntry>("ChallengeFriendRow");
 }
-Template<LeaderboardEntry> CoinLeaderboardRowTemplate() {
-    return Templates().Find<LeaderboardEntry>("CoinLeaderboardRow");
-}
-Template<LeaderboardEntry> ScoreLeaderboardRowTemplate() {
-    return Templates().Find<LeaderboardEntry>("ScoreLeaderboardRow");
+Template<LeaderboardEntry> LeaderboardRowTemplate() {
+    return Templates().Find<LeaderboardEntry>("LeaderboardRow");
 }
 
-PanelLeaderboard& LeaderboardPanel(kit::NodeRef parent, MenuPlayerProfilePopup& profilePopup, bool showsCoins) {
-    Node& node = kit::Area(parent, "Leaderboard");
-    auto& panel = node.Add<PanelLeaderboard>();
+GameEnginePlayerAccountCurrencyLabelRepresentation& CoinLabel(kit::NodeRef parent, float textSize) {
+    const kit::AmountParts amount = kit::Amount(parent, "CN", textSize);
+    auto& label = amount.node.Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();
+    label.labelValue = amount.label;
+    label.imageCurrency = amount.icon;
+    return label;
+}
+
+ui::Label& PlaceDisc(kit::NodeRef parent) {
+    ui::Image& disc = kit::Size(kit::Patch(parent, "Place", kPlainDisc, ui::kFullyRound), {48, 40});
+    ui::Label& place = kit::Label(disc, kit::kHeading.Sized(22));
+    disc.GetNode().Add<Medal>().place = place;
+    return place;
+}
+
+ui::Label& EmptyListNote(kit::NodeRef parent, std::string_view icon) {
+    ui::Label& note = kit::Label(parent, kit::kHeading.Sized(22).Wrapped().Colored(kit::kMuted));
+    kit::Place(note, Align::Center, {0, -34}, {560, 70});
+    kit::Place(kit::Icon(note, icon, 110, kit::kQuiet.color), Align::Top, {0, 110});
+    return note;
+}
+
+PanelLeaderboard& AsLeaderboard(kit::NodeRef owner, kit::NodeRef node, MenuPlayerProfilePopup& profilePopup) {
+    auto& panel = owner->Add<PanelLeaderboard>();
     panel.menuProfilePopup = profilePopup;
-    panel.templateRow = showsCoins ? CoinLeaderboardRowTemplate() : ScoreLeaderboardRowTemplate();
+    panel.templateRow = LeaderboardRowTemplate();
 
     ui::Image& own = kit::Dock(kit::Card(node, "OwnRow", kit::kBlue), Align::Top, kLeaderboardRowHeight);
-    panel.playerEntry = FillLeaderboardRow(own.GetNode(), showsCoins);
+    panel.playerEntry = FillLeaderboardRow(own.GetNode());
+    // The panel hides the picture of a player who has none.
+    kit::Avatar(*panel.playerEntry->imageProfile->GetNode().Parent(), 46).GetNode().SetSiblingIndex(0);
     kit::Badge(own, "YOU", kWhite)
         .pill.GetNode()
         .SetSiblingIndex(panel.playerEntry->labelName->GetNode().SiblingIndex() + 1);
@@ -120,9 +129,12 @@ PanelLeaderboard& LeaderboardPanel(kit::NodeRef parent, MenuPlayerProfilePopup& 
 
 void RegisterSocialWidgets() {
     Templates().Register("FriendRow", [](Node& node) { kit::Hidden(*BuildFriendRow(node).buttonChallenge); });
-    Templates().Register("ChallengeFriendRow", [](Node& node) { kit::Hidden(*BuildFriendRow(node).buttonRemove); });
-    Templates().Register("CoinLeaderboardRow", [](Node& node) { BuildLeaderboardRow(node, true); });
-    Templates().Register("ScoreLeaderboardRow", [](Node& node) { BuildLeaderboardRow(node, false); });
+    Templates().Register("ChallengeFriendRow", [](Node& node) {
+        const FriendEntry& row = BuildFriendRow(node);
+        kit::Hidden(*row.buttonRemove);
+        kit::Hidden(*row.buttonViewProfile);
+    });
+    Templates().Register("LeaderboardRow", BuildLeaderboardRow);
 }
 
 }  // namespace fw::content

@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
+#include "game/account/network_manager.h"
 #include "game/account/player_account.h"
 #include "game/menu_framework/game_engine_menu.h"
 #include "game/menu_framework/menu_manager.h"
+#include "game/menus_front/social/menu_challenge_request.h"
 #include "game/menus_race/messages/menu_notification_popup.h"
 #include "game/services/popups/menu_offer_popup.h"
 #include "game/services/popups/menu_reward_popup.h"
@@ -46,7 +48,7 @@ void GameEngineMenu::OnMenuPoped(GameEngineMenu* popedMenu) {
 std::vector<const GameEngineMenu*> GameEngineMenu::NotificationPopups() const {
     if (!menuManager) return {};
     std::vector<const GameEngineMenu*> popups = {menuManager->menuNotificationPopup, menuManager->menuOfferPopup,
-                                                 menuManager->menuRewardPopup};
+                                                 menuManager->menuRewardPopup, menuManager->menuChallengeRequest};
     std::erase(popups, nullptr);
     return popups;
 }
@@ -107,7 +109,11 @@ bool GameEngineMenu::NotificationShowWheel() {
 }
 
 bool GameEngineMenu::NotificationShowChallengeRequest() {
-    return false;
+    if (!NotificationIsTypeAllowed(NotificationType::Challenge) || !menuManager->menuChallengeRequest) return false;
+    const ChallengeRequestPtr request = NetworkManager::Instance()->GetChallengeRequest();
+    if (!request || !menuManager->menuChallengeRequest->SetChallengeRequest(request)) return false;
+    menuManager->PushMenu(menuManager->menuChallengeRequest);
+    return true;
 }
 
 }  // namespace fw

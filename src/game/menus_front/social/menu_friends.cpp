@@ -6,21 +6,12 @@
 #include "game/foundation/game_engine_input.h"
 #include "game/foundation/game_engine_misc.h"
 #include "game/menu_framework/menu_manager.h"
+#include "game/menus_front/social/focus_links.h"
 #include "game/menus_front/social/friend_entry.h"
 #include "game/menus_front/social/menu_login_tarvelle.h"
 #include "game/menus_front/social/menu_player_profile_popup.h"
 
 namespace fw {
-namespace {
-
-constexpr const char* kNoFriendsText = "ADD OR INVITE FRIENDS FIRST TO CHALLENGE THEM DIRECTLY IN ANY EVENT";
-
-void LinkVertically(ui::Selectable& upper, ui::Selectable& lower) {
-    GameEngineNavigatableContent::SetNavigationDown(upper.GetNode(), &lower);
-    GameEngineNavigatableContent::SetNavigationUp(lower.GetNode(), &upper);
-}
-
-}  // namespace
 
 void MenuFriends::OnMenuOpen() {
     Menu::OnMenuOpen();

@@ -16,6 +16,8 @@ class MenuPlayerProfilePopup;
 /// Lists the player's friends, and adds and removes them.
 class MenuFriends : public Menu {
 public:
+    static constexpr const char* kNoFriendsText = "ADD OR INVITE FRIENDS FIRST TO CHALLENGE THEM DIRECTLY IN ANY EVENT";
+
     Required<ui::Button> buttonBack, buttonAdd;
     Required<Node> panelAddFriend;
     Required<ui::TextField> inputUsername;  // a player id or an e-mail address
