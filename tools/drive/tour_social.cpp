@@ -59,7 +59,8 @@ void TourSocialMenus(Tour& tour) {
 
     tour.Run("tap Back\nwait 0.5\ntap Profile\nwait-menu MenuPlayerProfile");
     tour.Shoot();
-    tour.Run("tap Account\nwait-menu MenuLoginTarvelle\ntap UserName\ntype Dusty\ntap Password\ntype secret\ntap Submit");
+    tour.Run(
+        "tap Account\nwait-menu MenuLoginTarvelle\ntap UserName\ntype Dusty\ntap Password\ntype secret\ntap Submit");
     tour.Shoot();
     tour.Run("tap Forgot");
     tour.Shoot("MenuLoginTarvelle_recovery");
@@ -81,9 +82,11 @@ void TourEvents(Tour& tour) {
     ShootView(tour, "Info", "PanelEventCollectionInfo");
 
     Challenger challenger(tour.GetSession(), "KDQVNE", "Lucho");
-    challenger.Send(
-        GameEngineChallengeRequest::kRequest,
-        {{"UID", "1"}, {"UniqueEventID", "Weekly_MillersCup"}, {"Fee", 80}, {"SenderRank", "5"}, {"SenderCountry", "ar"}});
+    challenger.Send(GameEngineChallengeRequest::kRequest, {{"UID", "1"},
+                                                           {"UniqueEventID", "Weekly_MillersCup"},
+                                                           {"Fee", 80},
+                                                           {"SenderRank", "5"},
+                                                           {"SenderCountry", "ar"}});
     tour.Run("wait-menu MenuChallengeRequest");
     tour.Shoot();
 

@@ -30,7 +30,8 @@ void AddEvent(Popup& menu, kit::NodeRef cards) {
     constexpr float kPlateHeight = 88;
     ui::Image& card = kit::Fill(kit::Card(cards, "Event"), {.left = kSenderWidth + kit::kGap});
     menu.imageEvent = kit::Fill(kit::Photo(card, "Logo", {}, {kit::kCardRadius, 0}), {.bottom = kPlateHeight});
-    auto& plate = kit::Dock(kit::Column(card, 2, Align::Center), Align::Bottom, kPlateHeight, Margins::Symmetric(12, 0));
+    auto& plate =
+        kit::Dock(kit::Column(card, 2, Align::Center), Align::Bottom, kPlateHeight, Margins::Symmetric(12, 0));
     menu.labelEvent = kit::Label(plate, kit::kHeading.Sized(30));
     auto& fee = kit::Row(plate);
     kit::Label(fee, kit::kCaption, "ENTRY FEE");

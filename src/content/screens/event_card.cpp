@@ -68,7 +68,8 @@ void AddMarks(PanelEventNode& card, kit::NodeRef photo) {
 
 ui::Button& AddVideoOffer(PanelEventNode& card, kit::NodeRef photo) {
     const kit::ButtonLook look{kit::kPositive.color, {270, kit::kTouchSize}, 19};
-    ui::Button& video = kit::Place(kit::Button(photo, "WatchVideo", "FREE", look, "video"), Align::TopRight, {-10, -10});
+    ui::Button& video =
+        kit::Place(kit::Button(photo, "WatchVideo", "FREE", look, "video"), Align::TopRight, {-10, -10});
     card.labelWatchVideoPrice = CoinLabel(video, 22);
     card.panelWatchVideo = kit::OnClick(kit::Linkable(video), card, &PanelEventNode::OnWatchVideoClicke).GetNode();
     card.itemFreeCoinsVideo = &NamedItem(item_ids::kFreeCoinsVideo);

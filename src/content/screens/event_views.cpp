@@ -29,8 +29,8 @@ ViewParts AddView(Events& menu, Node& stage, const char* name, const char* icon,
     constexpr ui::Corners kBandCorners{kit::kPanelRadius - 2, 0};
     Node& node = kit::Panel(stage, name).GetNode();
     menu.panelViews.emplace_back(node);
-    ui::Image& band = kit::Dock(kit::Patch(node, "Band", kEventColor, kBandCorners), Align::Top, kBandHeight,
-                                Margins::All(2));
+    ui::Image& band =
+        kit::Dock(kit::Patch(node, "Band", kEventColor, kBandCorners), Align::Top, kBandHeight, Margins::All(2));
     band.shape.bottomShade = kWhite.Shaded(0.75f);
     ui::Image& background = kit::Photo(band, "Course", {}, kBandCorners);
     background.color.a = 0.25f;

@@ -49,7 +49,8 @@ Node& AddWelcome(kit::NodeRef body) {
     ui::Image& sheet = kit::Fill(kit::Panel(body, "Welcome"), {.bottom = kStageBottom});
     kit::Dock(kit::Photo(sheet, "Picture", Pictures().Get("front/events"), kit::kCardRadius), Align::Left,
               kPictureWidth, Margins::All(kit::kGap));
-    auto& column = kit::Fill(kit::Column(sheet, 10, Align::Center), {.left = kPictureWidth + 36, .right = kit::kMargin});
+    auto& column =
+        kit::Fill(kit::Column(sheet, 10, Align::Center), {.left = kPictureWidth + 36, .right = kit::kMargin});
     kit::Height(kit::Label(column, kit::kTitle.Left().Colored(kit::kGold), "RIDE FOR THE CUPS"), 48);
     AddPromise(column, "calendar-clock", kit::kSky, "EVERY DAY, EVERY WEEK", "Each event runs until its clock does.");
     AddPromise(column, "flag-checkered", kit::kOrange, "WIN THE POT", "Every coin you win lifts you up the board.");

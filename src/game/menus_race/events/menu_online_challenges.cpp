@@ -121,7 +121,8 @@ void MenuOnlineChallenges::UpdateEventStats() {
 void MenuOnlineChallenges::EnableInventoryFetchForReward() {
     if (std::exchange(inventoryFetchEnabled, true)) return;
     LogInfo("MenuOnlineChallenge: Enable Inventory fetch...");
-    Every(kInventoryTimer, kInventoryPeriod, kInventoryPeriod, [] { PlayerAccount::Instance()->UpdateUserInventory(); });
+    Every(kInventoryTimer, kInventoryPeriod, kInventoryPeriod,
+          [] { PlayerAccount::Instance()->UpdateUserInventory(); });
 }
 
 bool MenuOnlineChallenges::SanityCheck() const {
