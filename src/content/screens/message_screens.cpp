@@ -52,11 +52,11 @@ void AddActionRow(MenuNotificationPopup& menu) {
 
     auto& oldPrice = kit::Height(kit::Row(row, 6), 36);
     menu.panelActionDesc = oldPrice.GetNode();
-    menu.labelActionDesc = kit::Label(oldPrice, kit::kHeading.Colored(kit::kMuted));
+    menu.labelActionDesc = kit::Label(oldPrice, kit::kHeading.Sized(30));
     menu.imageActionDescCoins = CurrencyIcon(oldPrice, "CN", 28);
     menu.imageActionDescCash = CurrencyIcon(oldPrice, "CA", 28);
     ui::Image& strike =
-        kit::Floating(kit::Fill(kit::Patch(oldPrice, "Strike", kit::kRed, 2), Margins::Symmetric(-6, 16)));
+        kit::Floating(kit::Fill(kit::Patch(oldPrice, "Strike", kit::kRed, 2), Margins::Symmetric(-6, 16.75f)));
     strike.GetNode().SetLocalEulerAngles({0, 0, 8});
     menu.imageActionDescStrikeThrough = strike;
 

@@ -52,7 +52,7 @@ void AddOfferPopup(MenuSceneParts& scene) {
     AddTimePanel(menu);
     menu.initialSelectables = {AddActionButton(menu)};
     AddPageButtons(menu, window);
-    kit::Place(kit::BackButton(menu, &MenuOfferPopup::OnBackClicked), Align::TopRight, {-16, -14});
+    kit::Place(kit::BackButton(menu, &MenuOfferPopup::OnBackClicked), Align::TopRight, Vec2{14});
     scene.manager.menuOfferPopup = menu;
 }
 
