@@ -11,6 +11,7 @@ namespace fw::content {
 namespace {
 
 constexpr Color kRedRock = Color::Hex(0xC4553A), kOchre = Color::Hex(0xE39A55), kCactus = Color::Hex(0x3F9E62);
+constexpr Color kCliff = Color::Hex(0xAE4632);
 constexpr Color kBone = Color::Hex(0xFFF6E2), kStraw = Color::Hex(0xB9A04E), kPlumage = Color::Hex(0x3A2C33);
 
 /// Turns a profile like MeshBuilder::Lathe, with each band in the colour of another bed of rock.
@@ -29,9 +30,10 @@ PropKind Butte() {
 }
 
 PropKind Hoodoo() {
-    MeshBuilder model;
-    AddStrata(model, {{2.2f, -1}, {1.1f, 1.8f}, {1.2f, 3.4f}, {0.6f, 4.8f}, {1.6f, 5.5f}, {0, 6.4f}}, 5);
-    return {.mesh = model.Build(), .radius = 2, .solidRadius = 1.3f};
+    MeshBuilder near, far;
+    AddStrata(near, {{2.2f, -1}, {1.1f, 1.8f}, {1.2f, 3.4f}, {0.6f, 4.8f}, {1.6f, 5.5f}, {0, 6.4f}}, 5);
+    AddStrata(far, {{1.9f, -1}, {0.6f, 4.8f}, {1.6f, 5.5f}, {0, 6.4f}}, 4);
+    return {.mesh = near.Build(), .farMesh = far.Build(), .radius = 2, .solidRadius = 1.3f};
 }
 
 /// Wide enough for the track, and high enough for the camera to follow a rider through.
@@ -51,15 +53,22 @@ PropKind Arch() {
 }
 
 PropKind Saguaro() {
-    const auto grow = [](int sides) {
-        MeshBuilder model;
-        model.Paint(kCactus).Lathe({}, {{0.42f, -0.5f}, {0.45f, 4.4f}, {0, 4.9f}}, sides + 1);
-        for (Vec3 elbow : {Vec3{1.2f, 1.8f, 0}, {-1.15f, 2.5f, 0}})
-            model.Tube({{kUp * (elbow.y - 0.2f), 0.3f}, {elbow, 0.36f}, {elbow + kUp * 1.5f, 0.28f}}, sides,
-                       sides > 3 ? Cap::Flat : Cap::None);
-        return model.Build();
-    };
-    return {.mesh = grow(4), .farMesh = grow(3), .radius = 1.4f, .solidRadius = 0.4f};
+    MeshBuilder near, far;
+    near.Paint(kCactus).Lathe({}, {{0.42f, -0.5f}, {0.45f, 4.4f}, {0, 4.9f}}, 5);
+    far.Paint(kCactus).Cylinder(-kUp, kUp * 4.7f, 0.5f, 3, Cap::None);
+    for (Vec3 elbow : {Vec3{1.2f, 1.8f, 0}, {-1.15f, 2.5f, 0}}) {
+        near.Tube({{kUp * (elbow.y - 0.2f), 0.3f}, {elbow, 0.36f}, {elbow + kUp * 1.5f, 0.28f}}, 4);
+        far.Tube({{kUp * (elbow.y - 0.2f), 0}, {elbow, 0.5f}, {elbow + kUp * 1.9f, 0}}, 3, Cap::None);
+    }
+    return {.mesh = near.Build(), .farMesh = far.Build(), .radius = 1.4f, .solidRadius = 0.4f};
+}
+
+PropKind Pebbles() {
+    MeshBuilder model;
+    model.Paint(kRedRock).Speckle(0.12f);
+    for (Vec3 top : {Vec3{-0.4f, 0.26f, 0}, {0.3f, 0.16f, 0.3f}, {0.2f, 0.11f, -0.4f}})
+        model.Lathe({top.x, 0, top.z}, {{1.5f * top.y, -0.03f}, {0, top.y}}, 3);
+    return {.mesh = model.Build(), .radius = 0.6f};
 }
 
 PropKind BarrelCactus() {
@@ -138,6 +147,8 @@ std::vector<Scatter> Desert() {
         {.prop = "skeleton", .density = 0.4f, .distance = {3, 10}, .drawDistance = 50},
         {.prop = "barrel_cactus", .density = 14, .distance = {1.5f, 14}, .tints = greens, .drawDistance = 45},
         {.prop = "agave", .density = 35, .distance = {1, 15}, .clumping = 0.5f, .tints = greens, .drawDistance = 45},
+        {.prop = "pebbles", .density = 45, .distance = {0.8f, 7}, .tints = rocks, .drawDistance = 28},
+        {.prop = "tuft", .density = 80, .distance = {0.8f, 9}, .drawDistance = 32},
     };
 }
 
@@ -146,7 +157,7 @@ std::vector<Scatter> Desert() {
 Place Canyon() {
     using enum TerrainTextureData::TerrainTexture;
     Place place;
-    place.sky = {.zenith = Color::Hex(0x2FA3D6),
+    place.sky = {.zenith = Color::Hex(0x4F8FE8),
                  .horizon = Color::Hex(0xFFDDA8),
                  .cloud = Color::Hex(0xFFF3DC),
                  .cloudCount = 5,
@@ -154,17 +165,25 @@ Place Canyon() {
     place.ambient = {.above = {0.68f, 0.66f, 0.74f}, .below = {0.68f, 0.58f, 0.56f}};
     place.fog = {.start = 42, .end = 115};
     place.layers = {{
-        {.color = Color::Hex(0xDE8A4C), .patches = Color::Hex(0xCB6C3E), .steep = Color::Hex(0xAE4632)},
+        {.color = Color::Hex(0xDE8A4C), .patches = Color::Hex(0xCB6C3E), .steep = kCliff},
         {.color = Color::Hex(0xEBB04F)},
-        {.color = Color::Hex(0xF2D3A0), .facetVariation = 0.012f, .rimLead = 0.45f, .rim = Color::Hex(0x96402E)},
-        {.color = Color::Hex(0xA88672), .facetVariation = 0.03f, .rimLead = 0.45f, .rim = Color::Hex(0x6B4A3C)},
+        {.color = Color::Hex(0xE9C48E),
+         .steep = kCliff,
+         .facetVariation = 0.012f,
+         .rimLead = 0.45f,
+         .rim = Color::Hex(0x96402E)},
+        {.color = Color::Hex(0xA88672),
+         .steep = kCliff,
+         .facetVariation = 0.03f,
+         .rimLead = 0.45f,
+         .rim = Color::Hex(0x6B4A3C)},
     }};
     place.surfaces = {Gras, Sand, Road, Rock};
     place.relief = {.hillHeight = 9, .hillSize = 40, .terraceHeight = 4.5f, .farHorizon = 9, .nearHorizon = 5};
     place.water = {.deep = Color::Hex(0x169AA8), .shallow = Color::Hex(0x55D6C2)};
-    // Orange and white would be lost on this ground.
-    place.trim = {.signal = Color::Hex(0x12B5C9),
-                  .marking = kWhite,
+    // The usual orange would be lost on this ground.
+    place.trim = {.signal = Color::Hex(0x2B8CF6),
+
                   .kerb = Color::Hex(0xC22F35),
                   .deck = Color::Hex(0xB07D50),
                   .frame = Color::Hex(0x63412D),
@@ -179,6 +198,8 @@ Place Canyon() {
         {"barrel_cactus", BarrelCactus()},
         {"agave", Agave()},
         {"rock", Boulder(kRedRock, {0.9f, 0.6f, 0.7f}, random)},
+        {"pebbles", Pebbles()},
+        {"tuft", Tuft(Color::Hex(0xE9CF78))},
         {"skeleton", Skeleton()},
         {"tumbleweed", Tumbleweed()},
         {"vultures", Vultures()},

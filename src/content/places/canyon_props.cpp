@@ -83,11 +83,12 @@ PropKind Wagon() {
     return {.mesh = model.Build(), .radius = 2.6f, .solidRadius = 1.2f};
 }
 
-PropKind Barrel() {
+/// As long as the barriers of a bend are apart, so that they join up.
+PropKind RanchFence() {
     MeshBuilder model;
-    model.Paint(kTimber).Lathe({}, {{0.36f, -0.2f}, {0.5f, 0.45f}, {0.38f, 0.95f}}, 5);
-    model.Paint(kBoards).Lathe({}, {{0.38f, 0.95f}, {0, 0.95f}}, 5);
-    return {.mesh = model.Build(), .radius = 0.6f};
+    model.Paint(kTimber).Cylinder(kUp * -0.4f, kUp * 1.1f, 0.14f, 4, Cap::None).Paint(kCanvas);
+    for (float height : {0.4f, 0.85f}) model.Panel({0, height, 0}, {3.9f, 0.2f});
+    return {.mesh = model.Build(), .material = MakeMaterial({.lit = false, .twoSided = true}), .radius = 0.8f};
 }
 
 void AddNuggets(MeshBuilder& model, Vec3 center, Vec3 radii) {
@@ -168,7 +169,7 @@ void AddFrontierProps(Place& place) {
         {"water_tower", WaterTower()},
         {"wind_pump", WindPump()},
         {"wagon", Wagon()},
-        {"barrier", Barrel()},
+        {"barrier", RanchFence()},
         {"gold", GoldHeap()},
         {"rails", Rails()},
         {"mine_cart", MineCart()},

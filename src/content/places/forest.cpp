@@ -10,6 +10,7 @@ namespace {
 constexpr Color kBark = Color::Hex(0x7A4A32), kNeedles = Color::Hex(0x1F8468), kFrond = Color::Hex(0x62C56E);
 constexpr Color kSapwood = Color::Hex(0xF0D39C), kCapRed = Color::Hex(0xE23B4E), kShingles = Color::Hex(0x35687A);
 constexpr Color kBoards = Color::Hex(0xB9824F), kDoorway = Color::Hex(0x33251F), kSteel = Color::Hex(0xD5DEE6);
+constexpr Color kCliff = Color::Hex(0x66837E);
 
 /// Skirts of branches from `foot` to `top`, each narrower and lighter than the one below.
 void AddCrown(MeshBuilder& model, float foot, float top, float radius, int tiers, int sides) {
@@ -225,7 +226,7 @@ std::vector<Scatter> Woodland() {
         {.prop = "log", .density = 2.5f, .distance = {3, 14}, .drawDistance = 55},
         {.prop = "rock", .density = 3, .distance = {2, 16}, .scale = {0.5f, 1.4f}, .drawDistance = 55},
         {.prop = "stump", .density = 4, .distance = {2, 14}, .drawDistance = 45},
-        {.prop = "fern", .density = 75, .distance = {1, 11}, .clumping = 0.5f, .tints = needles, .drawDistance = 42},
+        {.prop = "fern", .density = 110, .distance = {1, 9}, .clumping = 0.5f, .tints = needles, .drawDistance = 42},
         {.prop = "toadstools", .density = 16, .distance = {0.8f, 8}, .drawDistance = 35},
     };
 }
@@ -243,9 +244,13 @@ Place Forest() {
     place.ambient = {.above = {0.6f, 0.72f, 0.8f}, .below = {0.55f, 0.62f, 0.62f}};
     place.fog = {.start = 22, .end = 100};
     place.layers = {{
-        {.color = Color::Hex(0x3C9460), .patches = Color::Hex(0x287A5C), .steep = Color::Hex(0x587470)},
-        {.color = Color::Hex(0x6B6446)},
-        {.color = Color::Hex(0xA9764E), .facetVariation = 0.015f, .rimLead = 0.45f, .rim = Color::Hex(0xD9BC80)},
+        {.color = Color::Hex(0x3C9460), .patches = Color::Hex(0x287A5C), .steep = kCliff},
+        {.color = Color::Hex(0x8A8560), .steep = kCliff},
+        {.color = Color::Hex(0xA9764E),
+         .steep = kCliff,
+         .facetVariation = 0.015f,
+         .rimLead = 0.45f,
+         .rim = Color::Hex(0xD9BC80)},
         {.color = Color::Hex(0xE3C68C), .facetVariation = 0.03f},
     }};
     place.surfaces = {Gras, Sand, Road, Road};

@@ -113,8 +113,11 @@ Place HauntedForest() {
                  .hillHeight = 6};
     place.ambient = {.above = {0.46f, 0.48f, 0.76f}, .below = {0.42f, 0.4f, 0.6f}};
     place.sunlight = {0.28f, 0.3f, 0.26f};
-    place.layers[size_t(Layer::Track)].color = Color::Hex(0xB39A86);
-    place.water = {.deep = Color::Hex(0x1F8F6A), .shallow = Color::Hex(0x62F0A0), .foam = Color::Hex(0xC8FFD8)};
+    TerrainLayer& track = place.layers[size_t(Layer::Track)];
+    track.color = Color::Hex(0xD2B896);
+    track.patches = Color::Hex(0xBFA385);
+    track.rim = Color::Hex(0x6E5A58);
+    place.water = {.deep = Color::Hex(0x3FE08A), .shallow = Color::Hex(0x9CFFA8), .foam = Color::Hex(0xC8FFD8)};
     place.trim.kerb = Color::Hex(0x8A4FE0);
     place.trim.stone = Color::Hex(0xFFF8E4);
 
