@@ -1,9 +1,11 @@
 // The screens of a level scene.
 
+#include "drive/gestures.h"
 #include "drive/level_start.h"
 #include "drive/pilot.h"
 #include "drive/regular_player.h"
 #include "drive/tour.h"
+#include "engine/render/camera.h"
 #include "game/race/game.h"
 #include "game/race/global.h"
 #include "game/race/hud.h"
@@ -33,7 +35,8 @@ void RideOn(Tour& tour, const Game& game, RideDevice device, float seconds) {
 
 void TourBattle(Tour& tour) {
     Game& game = Enter(tour, "1");
-    tour.Run("wait 1\ntap Skip\nwait 6");
+    tour.Shoot("MenuPrepare_fly_by");
+    tour.Run("tap Skip\nwait 9");
     tour.Shoot();
 
     RideOn(tour, game, RideDevice::Keyboard, 4);
@@ -56,7 +59,8 @@ void TourBattle(Tour& tour) {
 void TourTraining(Tour& tour) {
     Game& game = Enter(tour, "2", GameMode::Training);
     game.isRecordingSupported = true;
-    for (Node* node : {&game.localPlayerBiker->bike->GetNode(), &game.localPlayerBiker->stick->GetNode()})
+    for (Node* node : {&game.localPlayerBiker->bike->GetNode(), &game.localPlayerBiker->stick->GetNode(),
+                       &game.mainCamera->GetNode()})
         (*Game::recorder)->AddObject(*node, RecordObject::RecordDefaults);
     RideOn(tour, game, RideDevice::Keyboard, 5);
     tour.Run("key Escape\nwait-menu MenuPause");
@@ -84,7 +88,9 @@ void TourTutorial(Tour& tour) {
     };
     shootDialog("DialogTutor", Game::kWelcome);
     shootLesson("HUD_ride_lesson", Game::kRideLesson, RideDevice::Keyboard);
+    ConnectGamepad(tour.GetSession());
     shootLesson("HUD_jump_lesson", Game::kJumpLesson, RideDevice::Gamepad);
+    DisconnectGamepad(tour.GetSession());
     shootLesson("HUD_pump_lesson", Game::kPumpLesson, RideDevice::Touch);
     shootDialog("DialogTutor_completed", Game::kTutorialCompleted);
 }

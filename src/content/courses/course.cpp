@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/courses/site.h"
+#include "engine/render/camera.h"
 #include "game/race/spawn_point.h"
 #include "game/race/sub_level.h"
 #include "game/ride/checkpoint_controller.h"
@@ -27,8 +28,8 @@ void AddFlyBy(const CoursePlan& plan, Node& markers) {
     const Vec3 nearSide{0, extent.max.y, extent.min.z};
     markers.AddChild("CameraRotate (Lookat)",
                      {extent.Center().x, extent.min.y, Lerp(extent.min.z, extent.max.z, 0.45f)});
-    markers.AddChild("CameraRotate (1)", nearSide + Vec3{0, 28, -38});
-    markers.AddChild("CameraRotate (2)", nearSide + Vec3{0, 19, 8});
+    markers.AddChild("CameraRotate (1)", nearSide + Vec3{0, 28, -38}).Add<Camera>();
+    markers.AddChild("CameraRotate (2)", nearSide + Vec3{0, 19, 8}).Add<Camera>();
 }
 
 void AddRoute(Node& subLevel, const CentreLine& line) {

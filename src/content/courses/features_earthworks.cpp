@@ -10,7 +10,11 @@ void Rollers(Feature& feature) {
     feature.Line().Edit(from, from + length, [&](Station& station, float along) {
         station.relief += height * (1 - std::cos(2 * kPi * (along - from) / spacing)) / 2;
     });
-    if (feature.Flag("pump", true)) PlanHint(feature, RouteAction::Pump, from, from + length);
+    if (!feature.Flag("pump", true)) return;
+    // Pumping stops the pedals, so it pays only where a bike would take off.
+    constexpr float kCrestMetres = 3;
+    for (float crest = from + (height > 0 ? spacing / 2 : spacing); crest < from + length + 1; crest += spacing)
+        PlanHint(feature, RouteAction::Pump, crest - kCrestMetres / 2, crest + kCrestMetres / 2);
 }
 
 void Drop(Feature& feature) {

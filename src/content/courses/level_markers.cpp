@@ -11,7 +11,7 @@ namespace fw::content {
 namespace {
 
 constexpr Color kNavy = Color::Hex(0x14213D), kBlue = Color::Hex(0x2B6CF6), kGold = Color::Hex(0xFFD23F);
-constexpr Color kSteel = Color::Hex(0x8C97A8), kFloor = Color::Hex(0xE9EEF5);
+constexpr Color kSteel = Color::Hex(0x8C97A8), kFloor = Color::Hex(0xE9EEF5), kFloorTile = Color::Hex(0x8FB2F2);
 
 /// With +z along the track and x across it.
 Node& AddAcross(Site& site, Node& parent, std::string name, const Station& station) {
@@ -36,6 +36,18 @@ void AddBunting(MeshBuilder& model, Vec3 from, Vec3 to) {
     for (int i = 0; i < kPennants; ++i) {
         const Vec3 a = cord(i), b = cord(i + 1), tip = (a + b) / 2.0f - kUp * kDropMetres;
         model.Paint(kColors[size_t(i) % std::size(kColors)]).Triangle(a, b, tip).Triangle(b, a, tip);
+    }
+}
+
+/// Paints every other square of a floor.
+void AddChequers(MeshBuilder& model, Vec3 center, int columns, int rows, float side) {
+    const Vec3 across = kRight * side, along = kForward * side;
+    const Vec3 first = center - (across * float(columns) + along * float(rows)) / 2.0f;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = row % 2; column < columns; column += 2) {
+            const Vec3 corner = first + across * float(column) + along * float(row);
+            model.Quad(corner, corner + along, corner + along + across, corner + across);
+        }
     }
 }
 
@@ -100,6 +112,7 @@ void AddPodium(Site& site, Node& markers) {
 
     MeshBuilder stage;
     stage.Paint(kFloor).BevelledBox(kStageCenter, kStage, 0.08f);
+    AddChequers(stage.Paint(kFloorTile), AtHeight(kStageCenter, kFloorMetres + 0.01f), 8, 7, 1.3f);
     stage.Paint(kBlue).Box(kStageCenter - kUp * 0.12f, kStage + Vec3{0.7f, 0, 0.7f});
     stage.BevelledBox({0, kWallMetres / 2, kWallZ}, {kStage.x - 1, kWallMetres, 0.3f}, 0.1f);
     stage.Paint(kNavy).Box({0, kWallMetres - 0.2f, kWallZ}, {kStage.x - 0.6f, 1.1f, 0.4f});

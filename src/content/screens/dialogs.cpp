@@ -128,15 +128,7 @@ void AddTutorRow(kit::NodeRef rows) {
     line.labelText = kit::Fill(kit::Label(group, kit::kBody.Sized(24).Left().WithMarkup()), {.left = 20});
 }
 
-DialogTutor& BuildTutorFrame(Node& node, TexturePtr teacherView) {
-    auto& dialog = DialogFrame<DialogTutor>(node, "", {1000, 430});
-    Node& body = kit::Body(dialog);
-    ui::Image& stage =
-        kit::Dock(kit::Card(body, "Stage", kit::kSky), Align::Left, kTeacherWidth - 20, {.left = -kTeacherWidth});
-    kit::Picture(stage, "Rays", kit::RaysPicture()).color.a = 0.5f;
-    kit::Photo(stage, "Teacher").texture = std::move(teacherView);
-    ui::BoxOf(body).SetOffsetMin(ui::BoxOf(body).OffsetMin() + Vec2{kTeacherWidth, 0});
-
+void AddSpeech(DialogTutor& dialog) {
     Node& content = AboveButtons(dialog);
     auto& rows = kit::Column(content, 0, Align::Left);
     for (int i = 0; i < kTutorRows; ++i) AddTutorRow(rows);
@@ -145,6 +137,30 @@ DialogTutor& BuildTutorFrame(Node& node, TexturePtr teacherView) {
     dialog.labelText = kit::Dock(kit::Label(content, kit::kSmall.Left()), Align::Bottom, 24);
     dialog.image = kit::Picture(content, "Picture");
     AddControls(dialog);
+}
+
+void PlacePictureBesideSpeech(DialogTutor& dialog) {
+    kit::Place(*dialog.image, Align::Right, {}, Vec2{130});
+}
+
+void BuildLessonDialog(Node& node) {
+    constexpr Vec2 kSize{560, 370};
+    auto& dialog = DialogFrame<DialogTutor>(node, "", kSize);
+    node.FindChild("Scrim")->Require<ui::Image>().color = kClear;
+    kit::Place(*kit::Body(dialog).Parent(), Align::Right, {-2 * kit::kMargin, 0}, kSize);
+    AddSpeech(dialog);
+    PlacePictureBesideSpeech(dialog);
+}
+
+DialogTutor& BuildTutorFrame(Node& node, TexturePtr teacherView) {
+    auto& dialog = DialogFrame<DialogTutor>(node, "", {1000, 430});
+    Node& body = kit::Body(dialog);
+    ui::Image& stage =
+        kit::Dock(kit::Card(body, "Stage", kit::kSky), Align::Left, kTeacherWidth - 20, {.left = -kTeacherWidth});
+    kit::Picture(stage, "Rays", kit::RaysPicture()).color.a = 0.5f;
+    kit::Photo(stage, "Teacher").texture = std::move(teacherView);
+    ui::BoxOf(body).SetOffsetMin(ui::BoxOf(body).OffsetMin() + Vec2{kTeacherWidth, 0});
+    AddSpeech(dialog);
     return dialog;
 }
 
@@ -161,15 +177,17 @@ Template<DialogImageAndText> DialogImageAndTextTemplate() {
 }
 
 Template<DialogTutor> DialogTutorTemplate(TexturePtr teacherView) {
-    return {"DialogTutor", [teacherView](Node& node) {
-                kit::Place(*BuildTutorFrame(node, teacherView).image, Align::Right, {}, Vec2{130});
-            }};
+    return {"DialogTutor", [teacherView](Node& node) { PlacePictureBesideSpeech(BuildTutorFrame(node, teacherView)); }};
 }
 
 Template<DialogTutor> DialogNextBikeTemplate(TexturePtr teacherView) {
     return {"DialogNextBike", [teacherView](Node& node) {
                 kit::Fill(*BuildTutorFrame(node, teacherView).image, Margins::Symmetric(0, -14));
             }};
+}
+
+Template<DialogTutor> DialogLessonTemplate() {
+    return {"DialogTutor", BuildLessonDialog};
 }
 
 void RegisterDialogs() {

@@ -21,6 +21,8 @@ Template<DialogImageAndText> DialogImageAndTextTemplate();
 Template<DialogTutor> DialogTutorTemplate(TexturePtr teacherView);
 /// The same with a large picture in place of the lines.
 Template<DialogTutor> DialogNextBikeTemplate(TexturePtr teacherView);
+/// For a scene in which the teacher stands on the left in person: it leaves that side clear.
+Template<DialogTutor> DialogLessonTemplate();
 
 void RegisterDialogs();
 

@@ -46,7 +46,9 @@ void AddPortrait(PlayerInfo& info, Node& plate, const Side& side) {
 
 void AddNameAndTime(PlayerInfo& info, Node& plate, const Side& side) {
     Node& block = kit::Size(kit::Area(plate, "NameAndTime"), {144, 60});
-    info.labelName = kit::Dock(kit::Label(block, side.Text(kit::kStrong.Sized(17))), Align::Top, 22);
+    kit::TextLook name = side.Text(kit::kStrong.Sized(17));
+    name.style.minSize = 15;  // a guest's long number is better cut than shrunk
+    info.labelName = kit::Dock(kit::Label(block, name), Align::Top, 22);
 
     kit::TextLook clock = side.Text(kit::kHeading.Sized(32).Colored(kit::kGold));
     clock.style.evenDigits = true;

@@ -1,11 +1,26 @@
 #include "content/screens/race_screen_parts.h"
 #include "game/foundation/game_engine_input.h"
+#include "game/race/game.h"
+#include "game/race/global.h"
 #include "game/race/joypad.h"
 
 namespace fw::content::race_screen {
 namespace {
 
 using kit::Align;
+
+/// Fades the touch controls for a player who steers by the keys, until a finger steers again.
+class KeyboardFade final : public Component {
+    void OnLateUpdate() override {
+        constexpr float kFadedAlpha = 0.25f, kFadeSeconds = 0.5f;
+        const JoypadData& hands = GetNode().Require<Joypad>().data.front();
+        if (hands.joyL != Vec2{}) isFaded = hands.runWithJoypad && !Global::global()->game->isTutor;
+        float& alpha = GetNode().Require<ui::Group>().alpha;
+        alpha = MoveTowards(alpha, isFaded ? kFadedAlpha : 1, kTickSeconds / kFadeSeconds);
+    }
+
+    bool isFaded = false;
+};
 
 void AddStick(Joypad& joypad) {
     ui::Image& base = ControlDisc(joypad, "Stick", kStickCenter, kStickSize);
@@ -53,6 +68,8 @@ void AddActionButton(Joypad& joypad, const Action& action) {
 Joypad& AddJoypad(Node& layer) {
     auto& joypad = kit::Area(layer, "Joypad").Add<Joypad>();
     joypad.canvas = layer.GetInParents<ui::Canvas>();
+    joypad.GetNode().Add<ui::Group>();
+    joypad.GetNode().Add<KeyboardFade>();
     AddStick(joypad);
 
     // Between the two buttons, so that a finger which misses one still jumps above and pumps below.

@@ -113,7 +113,7 @@ void AddTutorialPanel(HUD& hud, const TexturePtr& teacherView) {
     }
     hud.checkboxImages = {Checkbox(kit::kMuted, {}), Checkbox(kit::kPositive.color, "check"),
                           Checkbox(kit::kRed, "close")};
-    hud.templateDialog = DialogTutorTemplate(teacherView);
+    hud.templateDialog = DialogLessonTemplate();
 }
 
 }  // namespace fw::content::race_screen

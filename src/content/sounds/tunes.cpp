@@ -133,7 +133,7 @@ Channels LosingTune(Random&) {
 std::vector<Recipe> TuneRecipes() {
     return {
         {kMenuTune, MenuTune, -19, Playing::InALoop},
-        {kRaceTune, RaceTune, -19, Playing::InALoop},
+        {kRaceTune, RaceTune, -16, Playing::InALoop},  // the race turns it far down
         {kVictoryTune, VictoryTune, -19, Playing::InALoop},
         {kLosingTune, LosingTune, -21, Playing::InALoop},
     };

@@ -54,6 +54,12 @@ TEST_F(RaceFlowTest, EveryModeRunsFromFlyByToPodium) {
         Load(key, mode);
         EXPECT_EQ(game->opponentPlayerBikers.size(), opponents);
 
+        session->Wait(0.5f);
+        const Vec3 flyingFrom = game->mainCamera->GetNode().Position();
+        session->Wait(0.5f);
+        EXPECT_GT(flyingFrom.y, game->startPositionPlayer1->position.y + 10);
+        EXPECT_GT(Distance(game->mainCamera->GetNode().Position(), flyingFrom), 1);
+
         // The two set-up steps begin and end within one tick when the skip button leads into them.
         std::vector<int> steps;
         session->afterTick = [&] {
@@ -161,7 +167,7 @@ TEST_F(RaceFlowTest, TheOpponentTauntsOnlyWithAChatThatFitsAndDropsTheTrophyForI
         EXPECT_TRUE(game->pokal->IsBelow(opponent->GetNode()));
         game->simulateTauntsCount = 1;
         ASSERT_TRUE(session->WaitUntil([this] { return game->simulateTauntsCount == 0; }, 10));
-        session->Tick(2);
+        session->Wait(0.3f);
     }
     EXPECT_TRUE(Shows("Too slow"));
     EXPECT_EQ(game->pokal->Parent(), nullptr);
@@ -194,14 +200,14 @@ TEST_F(RaceFlowTest, PausingStopsTimeOnlyAloneAndAnAdvertPutsTheScaleBack) {
 TEST_F(RaceFlowTest, TheCameraButtonNeedsTheCamerasAndFollowingNobodyFollowsThePlayer) {
     Start(kFirstLevel, GameMode::Training);
     game->cameraFollowPlayer = 1;
-    Play({"key C"});
+    Play({"key C", "wait 0.2"});
     EXPECT_EQ(game->cameraView, 0);
 
     game->itemCameraSwitch = GameProfile::Instance()->bikeDefinitions.front();
     ASSERT_TRUE(game->itemCameraSwitch->IsMaxiumumOwned());
     const struct {
         float fieldOfView, distance;
-    } views[] = {{55, 11.1f}, {75, 4.8f}, {80, 3}, {60, 13.5f}};
+    } views[] = {{55, 16}, {75, 7}, {80, 3}, {60, 13.5f}};  // at full speed, the camera trails its place
     for (const auto [fieldOfView, distance] : views) {
         Play({"key C"});
         RideUntil([this, until = game->life + 2] { return game->life > until; });

@@ -19,13 +19,14 @@ protected:
     /// The same race every time, from its start signal until the condition holds.
     Recording Record(Muted muted, const std::function<bool()>& isOver) {
         Boot({.audio = AudioOutput::Loopback});
+        Recording recording;
+        session->afterTick = [&] { std::ranges::copy(GetAudio().Record(kTickSeconds), std::back_inserter(recording)); };
         Start(kFirstLevel);
+        recording.clear();
         if (muted >= kMusic) GameEngineAudio::Instance()->audioSourceBackground->SetEnabled(false);
         if (muted >= kMusicAndRide)
             for (const PlayerBiker* racer : game->Racers()) racer->bike->audioSourceRide->SetEnabled(false);
 
-        Recording recording;
-        session->afterTick = [&] { std::ranges::copy(GetAudio().Record(kTickSeconds), std::back_inserter(recording)); };
         RideUntil(isOver);
         session->WaitUntil(isOver, 10);
         session->afterTick = nullptr;
@@ -52,8 +53,7 @@ TEST_F(RaceSoundTest, HasMusicRideAndEffectsInBalanceAndNeverClips) {
     EXPECT_THAT(levels, testing::Each(testing::Gt(-40)));
     EXPECT_LT(std::ranges::max(levels) - std::ranges::min(levels), 12) << testing::PrintToString(levels);
     const auto [lowest, highest] = std::ranges::minmax(all);
-    EXPECT_LT(std::max(-lowest, highest), 1);
-    std::cout << "LEVELS " << testing::PrintToString(levels) << lowest << " " << highest << "\n";
+    EXPECT_LT(std::max(-lowest, highest), 0.95f) << "the limiter had to step in";
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ TEST_F(SceneryTest, ACarsTwinStandsInWhileItShakes) {
     const auto& body = *car.GetNode().GetInChildren<MeshRenderer>();
     EXPECT_FALSE(addCar(NewNode("Cars")).nonStaticCopy);
 
+    Tick();
+    EXPECT_FALSE(twin.IsActive());
     car.Shake();
     Tick(10);
     EXPECT_TRUE(twin.IsActive() && !body.IsEnabled());
