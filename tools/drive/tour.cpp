@@ -20,14 +20,9 @@ constexpr struct {
     void (*walk)(Tour&);
     const char* configuration = nullptr;  // for screens that only one build configuration has
 } kLegs[] = {
-    {"front", TourFrontMenus},
-    {"race", TourRace},
-    {"shop", TourShop},
-    {"wheel", TourWheel},
-    {"messages", TourMessages},
-    {"promotions", TourPromotions, "debug"},
-    {"social", TourSocialMenus},
-    {"events", TourEvents},
+    {"front", TourFrontMenus},   {"race", TourRace},         {"shop", TourShop},
+    {"wheel", TourWheel},        {"messages", TourMessages}, {"promotions", TourPromotions, "debug"},
+    {"social", TourSocialMenus}, {"events", TourEvents},
 };
 
 DriveOptions OnEmptyFiles(DriveOptions options) {

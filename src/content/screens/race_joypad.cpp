@@ -14,9 +14,16 @@ class KeyboardFade final : public Component {
     void OnLateUpdate() override {
         constexpr float kFadedAlpha = 0.25f, kFadeSeconds = 0.5f;
         const JoypadData& hands = GetNode().Require<Joypad>().data.front();
-        if (hands.joyL != Vec2{}) isFaded = hands.runWithJoypad && !Global::global()->game->isTutor;
+        if (hands.joyL != Vec2{}) isFaded = hands.runWithJoypad && !InLesson();
         float& alpha = GetNode().Require<ui::Group>().alpha;
         alpha = MoveTowards(alpha, isFaded ? kFadedAlpha : 1, kTickSeconds / kFadeSeconds);
+    }
+
+    // A lesson's hints point at the controls, so they stay in full view there.
+    static bool InLesson() {
+        const Global* global = Global::global();
+        const Game* game = global ? global->game.Get() : nullptr;
+        return game && game->isTutor;
     }
 
     bool isFaded = false;

@@ -46,6 +46,8 @@ constexpr Color32 Pack(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-constexpr Color Unpack(Color32 color) { return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f}; }
+constexpr Color Unpack(Color32 color) {
+    return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
+}
 
 }  // namespace fw

@@ -29,14 +29,24 @@ template <class T>
 constexpr T Clamp(T value, T low, T high) {
     return value < low ? low : (value > high ? high : value);
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 /// 1 for zero.
-constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
 
 /// Every Lerp clamps its factor to 0..1.
-constexpr float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
-inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * Clamp01(t); }
-inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
+constexpr float Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 /// Normalised, along the shorter arc.
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
@@ -53,7 +63,9 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The remainder in 0..divisor-1, also of a negative value.
-constexpr int Modulo(int value, int divisor) { return (value % divisor + divisor) % divisor; }
+constexpr int Modulo(int value, int divisor) {
+    return (value % divisor + divisor) % divisor;
+}
 bool Approximately(float a, float b);
 
 /// Conversions that saturate, and take a NaN as 0. RoundToInt rounds halves to even.
@@ -67,13 +79,27 @@ float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 float MoveTowardsAngle(float current, float target, float maxStep);
 
-inline float Length(Vec2 v) { return glm::length(v); }
-inline float Length(Vec3 v) { return glm::length(v); }
-inline float Distance(Vec2 a, Vec2 b) { return glm::distance(a, b); }
-inline float Distance(Vec3 a, Vec3 b) { return glm::distance(a, b); }
-inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
-inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
-inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
+inline float Length(Vec2 v) {
+    return glm::length(v);
+}
+inline float Length(Vec3 v) {
+    return glm::length(v);
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return glm::distance(a, b);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return glm::distance(a, b);
+}
+inline float Dot(Vec2 a, Vec2 b) {
+    return glm::dot(a, b);
+}
+inline float Dot(Vec3 a, Vec3 b) {
+    return glm::dot(a, b);
+}
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
 /// The zero vector stays zero.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
@@ -87,7 +113,9 @@ bool NearlyEqual(Vec3 a, Vec3 b);
 
 /// Turns about z, then x, then y.
 Quat Euler(Vec3 angles);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3{x, y, z});
+}
 /// Each angle in 0..360, with x within 90 of zero.
 Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float angle, Vec3 axis);
@@ -95,7 +123,9 @@ Quat AngleAxis(float angle, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
 Quat RotateTowards(Quat from, Quat to, float maxAngle);
-inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+inline Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 
 /// Scales, then rotates, then translates.
 Mat4 Compose(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3{1});

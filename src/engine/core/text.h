@@ -39,7 +39,9 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
+inline bool Contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != text.npos;
+}
 
 /// Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
