@@ -1,5 +1,9 @@
 // From the fly-by to the podium.
 
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "content/courses/course.h"
 #include "content/levels/levels.h"
 #include "engine/audio/audio.h"
@@ -129,14 +133,16 @@ TEST_F(RaceFlowTest, TheOutcomeIsRecordedOnce) {
 
 TEST_F(RaceFlowTest, ALaterResetOfTheTimerCheersButDoesNotDecideAChallengeAgain) {
     Start("9");
-    int cheers = 0;
-    GetAudio().onPlayed.Add(game,
-                            [&](const AudioClip& clip, float) { cheers += &clip == game->audioClipCrowdGoal.get(); });
+    // Shared, since the subscription outlives this body: the scene still plays its last sounds when it is torn down.
+    const auto cheers = std::make_shared<int>(0);
+    GetAudio().onPlayed.Add(game, [cheers, crowd = game->audioClipCrowdGoal.get()](const AudioClip& clip, float) {
+        *cheers += &clip == crowd;
+    });
     FinishAt(*local, 30);
     ASSERT_TRUE(WaitForText("WELL DONE, YOU COMPLETED THE PARCOUR !!!"));
     game->timer = 0;
     ASSERT_TRUE(session->WaitUntil([this] { return game->end != 0; }, 3));
-    EXPECT_EQ(cheers, 2);
+    EXPECT_EQ(*cheers, 2);
     EXPECT_EQ(game->matchMaker->GetLevelWonCounter(), 1);
 }
 
