@@ -24,6 +24,8 @@ public:
     const ServerTables& Tables() const { return *tables; }
     /// The player of the last login; empty before the first.
     const std::string& PlayerId() const { return playerId; }
+    /// The ticket held now; empty without a login. Tests look for it where it must never be.
+    const std::string& Ticket() const { return ticket; }
     /// For tests and tools: reads or changes a player on the server, after the requests made so far and before
     /// returning. The game learns of a change only when it next asks.
     void Administer(const std::string& id, const std::function<void(Player&)>& work);

@@ -19,6 +19,20 @@ protected:
     Outcome Buy(const StoreItemPtr& entry) {
         return Await([&](auto ok, auto fail) { Account().PurchaseItem(entry, ok, fail); });
     }
+
+    /// Balances, experience, results and items as the server keeps them.
+    std::string ServerState() {
+        std::string state;
+        Service<online::LocalBackend>().Administer(Player().userPlayerAccountID, [&](online::Player& player) {
+            const online::UserInventory inventory = player.Inventory();
+            for (const auto& [currency, amount] : inventory.VirtualCurrency)
+                state += fmt::format("{} {}, ", currency, amount);
+            for (const online::ItemInstance& instance : inventory.Inventory) state += instance.ItemId + ", ";
+            for (const char* name : {"XP", "Wins", "Loses"})
+                state += fmt::format("{} {}, ", name, player.Statistic(name));
+        });
+        return state;
+    }
 };
 
 TEST_F(Economy, ARaceCostsItsFeeAndAWinPaysPrizeExperienceAndRankRewardOnce) {
@@ -124,6 +138,69 @@ TEST_F(Economy, EveryFailedPurchaseTellsItsOwnCallerOnce) {
     EXPECT_EQ(Player().coins(), coins + 2 * Item("coins_1").bundledVirtualCurrencies["CN"]);
     EXPECT_TRUE(Buy(Entry("gift", "Offers")).Succeeded()) << "a purchase without callbacks has ended too";
     EXPECT_GT(Item("gift").availableInSeconds(), 0);
+}
+
+TEST_F(Economy, EveryFailedRequestCallsBackOnceAndLeavesTheServerAsItWas) {
+    SetBalance("CA", 100);
+    const LevelDefinition& level = Level("2");
+    const std::string rival = Service<online::LocalBackend>().Tables().rivals.front().id;
+    const std::string board = Profile().rankDefinition->GetTournamentForLeague()->StatisticName;
+    MultiplayerResult won(MultiplayerResult::Reason::MatchEnd, false);
+    won.win = true;
+    const Json claim = {{"Reward", true}, {"Premium", false}, {"Coins", 0}, {"Cash", 0}};
+    const struct {
+        const char* request;
+        std::function<void(Outcome&)> call;
+    } cases[] = {
+        {"GetCombinedInfo", [](Outcome& o) { Account().UpdateAccountData(o.Success(), o.Failure()); }},
+        {"GetCombinedInfo", [&](Outcome& o) { Account().GetPlayerProfile(rival, o.Success(), o.Failure()); }},
+        {"GetCatalog", [](Outcome& o) { Account().UpdateCatalog(o.Success(), o.Failure()); }},
+        {"PurchaseItem",
+         [](Outcome& o) { Account().PurchaseItem(Entry("coins_1", "Coins"), o.Success(), o.Failure()); }},
+        {"GrantItem", [](Outcome& o) { Account().GrantItem(Item("coins_video"), o.Success(), o.Failure()); }},
+        {"PrepareStartEvent",
+         [&](Outcome& o) { Account().PrepareStartMultiplayer(level, false, o.Success(), {}, o.Failure()); }},
+        {"StartEvent", [&](Outcome& o) { Account().StartMultiplayer(level, o.Success(), {}, o.Failure()); }},
+        {"FinishedEvent",
+         [&](Outcome& o) { Account().FinishedMultiplayerLevel(level, won, o.Success(), o.Failure()); }},
+        {"UpdateSpins", [](Outcome& o) { Account().SpinUpdateConfigurations(o.Success(), o.Failure()); }},
+        {"UpdateSpinsVideoWatched", [](Outcome& o) { Account().SpinWatchedVideo(o.Success(), o.Failure()); }},
+        {"RewardSpin",
+         [&](Outcome& o) { Account().ExecuteCloudScript("RewardSpin", claim, o.Success(), o.Failure()); }},
+        {"GetFriendsList", [](Outcome& o) { Account().GetFriendsList(o.Success(), o.Failure()); }},
+        {"AddFriend", [&](Outcome& o) { Account().AddFriend(rival, o.Success(), o.Failure()); }},
+        {"GetLeaderboard", [&](Outcome& o) { Account().GetResetTime(board, o.Success(), o.Failure()); }},
+        {"GetCombinedLeaderboard",
+         [&](Outcome& o) { Account().GetLeaderboardEntries(board, false, o.Success(), o.Failure()); }},
+        {"GetEventHistory", [&](Outcome& o) { Account().GetEventHistory(level.levelName, o.Success(), o.Failure()); }},
+        {"AddUserName",
+         [](Outcome& o) {
+             Account().AddTarvelleID("Freddy", "handlebars", "f@example.org", o.Success(), o.Failure());
+         }},
+        {"UnlinkDevice", [](Outcome& o) { Account().LogOut(o.Success(), o.Failure()); }},
+    };
+    for (const auto& [request, call] : cases) {
+        SCOPED_TRACE(request);
+        const std::string before = ServerState();
+        const auto balances = Player().userVirtualCurrency;
+
+        Faults().FailNext(request);
+        Outcome unreachable;
+        call(unreachable);
+        Settle();
+        EXPECT_TRUE(unreachable.Failed());
+
+        // The server refuses a ticket that it no longer knows.
+        Service<online::LocalBackend>().Administer(Player().userPlayerAccountID, &online::Player::RevokeTickets);
+        Outcome refused;
+        call(refused);
+        Settle();
+        EXPECT_TRUE(refused.Failed());
+
+        EXPECT_EQ(ServerState(), before);
+        EXPECT_EQ(Player().userVirtualCurrency, balances);
+        LogIn();
+    }
 }
 
 TEST_F(Economy, ConsumingIsLocalAtOnceAndStaysSoIfTheRequestFails) {

@@ -6,6 +6,8 @@
 #include "game/foundation/game_engine.h"
 #include "game/services/engagement/game_engine_game_center.h"
 #include "online/local/local_social_login.h"
+#include "online/local/server/database.h"
+#include "online/local/server/player.h"
 
 namespace fw {
 namespace {
@@ -177,6 +179,51 @@ TEST_F(Login, ARegisteredPlayerFindsTheAccountOnAnotherDevice) {
         EXPECT_FALSE(fw::Contains(ReadFile(file).value_or(""), kPassword)) << file;
 }
 
+TEST_F(Login, NoPasswordOrTicketIsLoggedOrKeptInTheClear) {
+    std::vector<std::string> tickets;
+    const auto keepTicket = [&] { tickets.push_back(Service<online::LocalBackend>().Ticket()); };
+    LogIn();
+    keepTicket();
+    Register("Freddy");
+    MoveToAnotherDevice();
+    LogIn();
+    keepTicket();
+    EXPECT_TRUE(LogInAs("Freddy", "guess-1234").Failed());
+    EXPECT_TRUE(LogInAs("Freddy", kPassword).Succeeded());
+    keepTicket();
+    Race(Level("2"), true);
+    ASSERT_THAT(tickets, Each(SizeIs(Gt(16u))));
+
+    // Every cell of every table, as the database itself gives it back.
+    std::string cells;
+    Service<online::LocalBackend>().Administer(Player().userPlayerAccountID, [&](online::Player& player) {
+        online::Database& database = player.Db();
+        for (const online::SqlRow& table : database.Run("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
+            const std::string name = table[0].Text();
+            for (const online::SqlRow& column : database.Run("SELECT name FROM pragma_table_info(?)", {name})) {
+                const std::string query = fmt::format("SELECT group_concat(CAST(\"{}\" AS TEXT), char(10)) FROM \"{}\"",
+                                                      column[0].Text(), name);
+                cells += database.Value(query.c_str()).Text() + "\n";
+            }
+        }
+    });
+    EXPECT_THAT(cells, HasSubstr("$argon2id$"));
+    EXPECT_THAT(cells, HasSubstr(Player().userPlayerAccountID));
+
+    std::string bytes;
+    for (const auto& folder : {FilesFolder(), otherFiles.Path()})
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            if (file.is_regular_file()) bytes += ReadFile(file.path()).value_or("");
+    EXPECT_THAT(bytes, HasSubstr("$argon2id$")) << "the database file was read";
+
+    tickets.push_back(kPassword);
+    for (const std::string& secret : tickets) {
+        EXPECT_THAT(cells, Not(HasSubstr(secret)));
+        EXPECT_THAT(bytes, Not(HasSubstr(secret)));
+        EXPECT_FALSE(log.Contains(secret));
+    }
+}
+
 TEST_F(Login, TwoPlayersOnOneDatabaseBefriendEachOther) {
     const auto add = [this](const std::string& match) {
         return Await([&](auto ok, auto fail) { Account().AddFriend(match, ok, fail); });
@@ -199,7 +246,9 @@ TEST_F(Login, TwoPlayersOnOneDatabaseBefriendEachOther) {
     MoveToAnotherDevice();
     LogIn();
     const std::string guest = Player().userPlayerAccountID;
+    const std::vector<std::string>& requests = RecordRequests();
     EXPECT_TRUE(add("").Failed());
+    EXPECT_THAT(requests, IsEmpty()) << "an empty text is not sent";
     EXPECT_TRUE(add("nobody@example.org").Failed());
     EXPECT_TRUE(add("Freddy@example.org").Succeeded());
     EXPECT_THAT(friendNames(), ElementsAre("Freddy"));

@@ -123,6 +123,25 @@ TEST_F(NetworkManagerTest, QueuesOneChallengePerRivalAndDropsForgeries) {
     EXPECT_LE(answer["SenderPlayerImage"].get<std::string>().size(), 30000u);
 }
 
+TEST_F(NetworkManagerTest, APrivateMessageNamesTheChannelItCameBy) {
+    struct Channels : NetworkManagerListenerBase {
+        std::vector<std::string> heard;
+        void OnChatPrivateMessage(const GameEngineChatMessage& message) override {
+            heard.push_back(message.Content().at("ChannelName"));
+        }
+    };
+    Channels& channels = GetScene().AddNode("Channels").Add<Channels>();
+    network.AddListener(channels);
+    ConnectChatWithRival();
+    Json message = Challenge("ChallengeRequest", "1");
+    message["ChannelName"] = "Announcements";
+    rival->SendPrivateMessage(myId, message);
+    Chat();
+    ASSERT_THAT(channels.heard, testing::SizeIs(1));
+    EXPECT_NE(channels.heard[0], "Announcements");
+    EXPECT_THAT(channels.heard[0], testing::HasSubstr("rival"));
+}
+
 TEST_F(NetworkManagerTest, ChatIsDormantUntilOpenedAndComesBackAfterAnOutage) {
     EXPECT_FALSE(network.AddChatFriend("rival"));
     network.SendChallengeRequest({"rival", "Rival", nullptr});

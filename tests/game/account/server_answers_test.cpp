@@ -45,7 +45,8 @@ TEST_F(ServerAnswers, AScriptAppliesWhatItCanAndAlwaysCallsBack) {
     EXPECT_EQ(lastArguments["IsGuest"], true);
 
     const int coins = Player().coins();
-    for (const char* harmless : {"null", R"({"UserInventory": 3, "UserStatistics": {}})"}) {
+    for (const char* harmless : {"null", R"({"UserInventory": 3, "UserStatistics": {}})",
+                                 R"({"UserStatistics": null, "Notifications": null})"}) {
         answer = harmless;
         EXPECT_TRUE(run().Succeeded()) << harmless;
     }
@@ -119,6 +120,49 @@ TEST_F(ServerAnswers, CollectionsAreReplacedOnlyByAReadableChange) {
 
     EXPECT_EQ(Profile().selectedEventConfiguration()->eventCollection->EventConfigurations[0].EventID, eventID)
         << "the selected event outlives its list";
+}
+
+TEST_F(ServerAnswers, APlayedCollectionThatComesBackWithoutAResetTimeKeepsTheStoredOne) {
+    FakeScript("GetEventCollections");
+    const EventCollectionPtr played = Collection(0);
+    ASSERT_TRUE(played->ResetNext);
+    played->SetLastPlayedResetTime();
+    EXPECT_FALSE(played->IsNewerThanLastPlayedResetTime());
+
+    answer = R"({"EventCollections": [{"Name": ")" + played->Name + R"("}]})";
+    Account().UpdateEventCollections();
+    Settle();
+    ASSERT_FALSE(Collection(0)->ResetNext);
+    Collection(0)->SetLastPlayedResetTime();
+
+    answer.reset();
+    Account().UpdateEventCollections();
+    Settle();
+    EXPECT_EQ(Collection(0)->ResetNext, played->ResetNext);
+    EXPECT_FALSE(Collection(0)->IsNewerThanLastPlayedResetTime());
+}
+
+TEST_F(ServerAnswers, ExpiredCollectionsAreAskedForAtTheServersPaceOrElseEvery15Seconds) {
+    int rate = 0;
+    Tamper().onTitleData = [&](online::TextMap& sections) {
+        Json network = Json::parse(sections.at("Network"));
+        network["EventsUpdateRate"] = rate;
+        sections["Network"] = network.dump();
+    };
+    std::vector<std::string>& requests = RecordRequests();
+    const std::pair<int, float> cases[] = {{0, 15}, {-5, 15}, {40, 40}};
+    for (const auto& [given, period] : cases) {
+        SCOPED_TRACE(given);
+        rate = given;
+        LogIn();
+        Account().DEBUG_ExpireEvents = {Collection(0)->Name};
+        requests.clear();
+        RunFor(period - 1);
+        EXPECT_THAT(requests, Not(Contains("GetEventCollections")));
+        RunFor(1.5f);
+        EXPECT_THAT(requests, Contains("GetEventCollections"));
+        Account().DEBUG_ExpireEvents.clear();
+    }
 }
 
 TEST_F(ServerAnswers, RulesLockAndDisableCollections) {
