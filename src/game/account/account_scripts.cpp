@@ -82,7 +82,8 @@ void GameEnginePlayerAccount::ExecuteCloudScriptParseResultArguments(const Json&
         userProfile->MergeStatistics(*statistics);
         OnAccountInfoUpdated();
     }
-    if (const Json* notifications = FindMember(answer, "Notifications")) UpdateNotifications(TextForm(*notifications));
+    const Json* notifications = FindMember(answer, "Notifications");
+    if (notifications && !notifications->is_null()) UpdateNotifications(TextForm(*notifications));
 }
 
 }  // namespace fw

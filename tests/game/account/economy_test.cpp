@@ -179,6 +179,7 @@ TEST_F(Economy, EveryFailedRequestCallsBackOnceAndLeavesTheServerAsItWas) {
          }},
         {"UnlinkDevice", [](Outcome& o) { Account().LogOut(o.Success(), o.Failure()); }},
     };
+    bool isExpiring = false;
     for (const auto& [request, call] : cases) {
         SCOPED_TRACE(request);
         const std::string before = ServerState();
@@ -190,8 +191,12 @@ TEST_F(Economy, EveryFailedRequestCallsBackOnceAndLeavesTheServerAsItWas) {
         Settle();
         EXPECT_TRUE(unreachable.Failed());
 
-        // The server refuses a ticket that it no longer knows.
-        Service<online::LocalBackend>().Administer(Player().userPlayerAccountID, &online::Player::RevokeTickets);
+        // The server refuses a ticket that has expired, or one that it does not know.
+        isExpiring = !isExpiring;
+        if (isExpiring)
+            WallClock().Advance(Service<online::LocalBackend>().Tables().ticketLifetime);
+        else
+            Service<online::LocalBackend>().Administer(Player().userPlayerAccountID, &online::Player::RevokeTickets);
         Outcome refused;
         call(refused);
         Settle();

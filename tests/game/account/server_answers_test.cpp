@@ -45,12 +45,14 @@ TEST_F(ServerAnswers, AScriptAppliesWhatItCanAndAlwaysCallsBack) {
     EXPECT_EQ(lastArguments["IsGuest"], true);
 
     const int coins = Player().coins();
+    const int warnings = log.Count("notifications are no JSON array");
     for (const char* harmless : {"null", R"({"UserInventory": 3, "UserStatistics": {}})",
                                  R"({"UserStatistics": null, "Notifications": null})"}) {
         answer = harmless;
         EXPECT_TRUE(run().Succeeded()) << harmless;
     }
     EXPECT_EQ(Player().coins(), coins);
+    EXPECT_EQ(log.Count("notifications are no JSON array"), warnings) << "null stands for none";
 
     answer = "[1, 2]";
     EXPECT_TRUE(run().Failed());
