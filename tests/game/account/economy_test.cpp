@@ -117,6 +117,10 @@ TEST_F(Economy, EveryFailedPurchaseTellsItsOwnCallerOnce) {
               "Item is not purchasable");
     EXPECT_EQ(Buy(Entry("coins_5", "Coins")).message, "Insufficient funds");
 
+    const auto unpriced = std::make_shared<GameEngineStoreItem>(*Entry("coins_5", "Coins"));
+    unpriced->prices.purchaseWithVirtualCurrency = false;
+    EXPECT_EQ(Buy(unpriced).message, "Item is not purchasable");
+
     const auto haggled = std::make_shared<GameEngineStoreItem>(*Entry("coins_5", "Coins"));
     haggled->prices.purchasePrice = 1;
     EXPECT_EQ(Buy(haggled).code, online::errors::kWrongPrice);
@@ -151,6 +155,7 @@ TEST_F(Economy, EveryFailedRequestCallsBackOnceAndLeavesTheServerAsItWas) {
     const struct {
         const char* request;
         std::function<void(Outcome&)> call;
+        bool needsTicket = true;
     } cases[] = {
         {"GetCombinedInfo", [](Outcome& o) { Account().UpdateAccountData(o.Success(), o.Failure()); }},
         {"GetCombinedInfo", [&](Outcome& o) { Account().GetPlayerProfile(rival, o.Success(), o.Failure()); }},
@@ -178,9 +183,13 @@ TEST_F(Economy, EveryFailedRequestCallsBackOnceAndLeavesTheServerAsItWas) {
              Account().AddTarvelleID("Freddy", "handlebars", "f@example.org", o.Success(), o.Failure());
          }},
         {"UnlinkDevice", [](Outcome& o) { Account().LogOut(o.Success(), o.Failure()); }},
+        {"SendRecoveryMail", [](Outcome& o) { Account().SendRecoveryMail("f@example.org", o.Success(), o.Failure()); },
+         false},
+        {"LoginWithUserName",
+         [](Outcome& o) { Account().LoginWithTarvelleID("Freddy", "handlebars", o.Success(), o.Failure()); }, false},
     };
     bool isExpiring = false;
-    for (const auto& [request, call] : cases) {
+    for (const auto& [request, call, needsTicket] : cases) {
         SCOPED_TRACE(request);
         const std::string before = ServerState();
         const auto balances = Player().userVirtualCurrency;
@@ -190,6 +199,9 @@ TEST_F(Economy, EveryFailedRequestCallsBackOnceAndLeavesTheServerAsItWas) {
         call(unreachable);
         Settle();
         EXPECT_TRUE(unreachable.Failed());
+        EXPECT_EQ(ServerState(), before);
+        EXPECT_EQ(Player().userVirtualCurrency, balances);
+        if (!needsTicket) continue;
 
         // The server refuses a ticket that has expired, or one that it does not know.
         isExpiring = !isExpiring;
