@@ -18,6 +18,7 @@ struct Recorder : NetworkManagerListenerBase {
     std::vector<std::string> heard;
 
     void OnNetworkRoomJoinFailed(int code) override { heard.push_back(fmt::format("refused {}", code)); }
+    void OnNetworkRoomJoinRandomFailed(int code) override { heard.push_back(fmt::format("no match {}", code)); }
     void OnNetworkPlayerJoined(NetworkPlayer& player) override { heard.emplace_back(player.isLocal ? "me" : "peer"); }
     void OnNetworkPlayerDisconnected(NetworkPlayer&) override { heard.emplace_back("left"); }
     void OnMatchPropertiesReceived() override { heard.emplace_back("properties"); }
@@ -95,6 +96,10 @@ TEST_F(NetworkManagerTest, BearsBadIndexesCodesAndDestroyedListeners) {
     for (const online::RoomFailure& failure : {online::RoomFailure{}, {"full"}, {"7", "full"}})
         Service<online::Realtime>().onJoinRoomFailed.Raise(failure);
     EXPECT_THAT(recorder.heard, ElementsAre("refused -1", "refused -1", "refused 7"));
+    recorder.heard.clear();
+    for (const online::RoomFailure& failure : {online::RoomFailure{}, {"7x"}, {"99999999999"}, {"32760", "none"}})
+        Service<online::Realtime>().onJoinRandomFailed.Raise(failure);
+    EXPECT_THAT(recorder.heard, ElementsAre("no match -1", "no match -1", "no match -1", "no match 32760"));
 }
 
 TEST_F(NetworkManagerTest, QueuesOneChallengePerRivalAndDropsForgeries) {
