@@ -272,6 +272,36 @@ TEST_F(Economy, TheDailySpinPaysOnceAndComesBackTheNextDay) {
     EXPECT_EQ(Account().SpinGetSpinnable(), Account().spinConfigurations.Premium);
 }
 
+TEST_F(Economy, ASpinClaimedTwiceWithASpinToSparePaysOnce) {
+    SetBalance("SF", 2);
+    Account().SpinUpdateConfigurations();
+    Settle();
+    const SpinConfigurationPtr spin = Account().SpinGetSpinnable();
+    ASSERT_TRUE(spin && !spin->Premium);
+    const PlayerAccountSpinConfigurationPie prize = spin->Pies.at(spin->Target);
+    const int before = ServerBalance(prize.Type);
+    // What the wheel sends when its claim's answer was lost and the player taps again.
+    const Json claim = {{"Reward", true},
+                        {"Premium", false},
+                        {"Coins", prize.Type == "CN" ? prize.Value : 0},
+                        {"Cash", prize.Type == "CA" ? prize.Value : 0}};
+    for (int time = 0; time < 2; ++time)
+        EXPECT_TRUE(Await([&](auto ok, auto fail) {
+                        Account().ExecuteCloudScript("RewardSpin", claim, ok, fail);
+                    }).Succeeded());
+    EXPECT_EQ(ServerBalance(prize.Type), before + prize.Value);
+    EXPECT_EQ(Account().GetVirtualCurrencyBalance(prize.Type), before + prize.Value);
+    EXPECT_EQ(ServerBalance("SF"), 1);
+
+    Account().SpinUpdateConfigurations();
+    Settle();
+    const SpinConfigurationPtr next = Account().SpinGetSpinnable();
+    ASSERT_TRUE(next);
+    const PlayerAccountSpinConfigurationPie nextPrize = next->Pies.at(next->Target);
+    EXPECT_NE(std::pair(nextPrize.Type, nextPrize.Value), std::pair(prize.Type, prize.Value))
+        << "the next spin's claim cannot be taken for a repeat";
+}
+
 TEST_F(Economy, OfflineSpendingIsChargedAtTheNextLoginOnce) {
     SetBalance("CN", 500);
     LogIn();
