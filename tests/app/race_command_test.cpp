@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::ValuesIn(KeysOfLevelsWithA
                          [](const auto& level) { return level.param; });
 
 TEST_F(RaceCommandTest, EachDeviceRidesARaceAndTheTutorialToTheEnd) {
-    for (const RideDevice device : {RideDevice::Keyboard, RideDevice::Touch}) {
+    for (const RideDevice device : {RideDevice::Keyboard, RideDevice::Gamepad, RideDevice::Touch}) {
         for (const char* key : {"1", "Tutorial"}) {
             const Json race = RunRace({}, {.key = key, .device = device, .training = true});
             EXPECT_EQ(race["finished"], true) << int(device) << race;

@@ -1,9 +1,13 @@
 #include "game/race/hud.h"
 
+#include "content/courses/course.h"
+#include "content/levels/levels.h"
 #include "drive/gestures.h"
+#include "drive/level_start.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/scroll_area.h"
 #include "game/items/items.h"
+#include "game/items/level_definition.h"
 #include "game/race/joypad.h"
 #include "game/race/race_test.h"
 #include "game/race/reward_bubble.h"
@@ -43,6 +47,25 @@ TEST_F(HudTest, ThePanelsFollowEachRacersTimeAndProgress) {
     session->Tick();
     EXPECT_TRUE(Shows(fmt::format("Stars: 4 of {}", game->starsToCollect)));
     EXPECT_FALSE(Hud().playerInfoRight->GetNode().IsActive());
+}
+
+TEST_F(HudTest, AHudStoredAsleepStartsOnceBeforeTheRaceFillsIt) {
+    const LevelDefinition& level = drive::SelectLevel(*session, "3");
+    GetScene().Register(level.sceneName, [&level](Node& scene) {
+        content::AddCourse(scene, level.sceneName);
+        content::AddRaceRig(scene);
+        scene.FindChild("Game")->Require<Game>().hud->GetNode().SetActive(false);
+    });
+    LoadSelected();
+    EXPECT_EQ(Hud().playerInfoLocal->labelScore->Text(), fmt::format("Stars: 0 of {}", game->starsToCollect));
+    EXPECT_FALSE(Hud().playerInfoRight->GetNode().IsActive());
+
+    // A second start would have subscribed twice, and each reward would be announced twice.
+    Items& items = *Items::Instance();
+    items.onItemUnlockedByReward.Raise(*items.GetItemDefinitionByID("warmed_up"));
+    session->Wait(0.5f);
+    EXPECT_EQ(Hud().rewardBubbleCanvas->ChildCount(), 1);
+    EXPECT_TRUE(RideUntil([this] { return game->start != 0; }));
 }
 
 TEST_F(HudTest, TauntsAreListedByUseAndOnlyOwnedOnesAreSent) {
