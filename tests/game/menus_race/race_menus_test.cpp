@@ -105,13 +105,27 @@ TEST_F(RaceMenusTest, EachDevicePausesAndResumes) {
 }
 
 TEST_F(RaceMenusTest, RestartLoadsTheLevelAgainWithTimeRunning) {
-    Start(kStarLevel);
-    Pause();
-    Play({"tap Restart", "wait 1"});
-    EXPECT_FALSE(game);
-    EXPECT_FALSE(Game::IsPause());
-    EXPECT_TRUE(Shows("SKIP"));
-    EXPECT_EQ(Profile().multiplayerResult->reason, Reason::MatchEnd);
+    const struct {
+        const char* level;
+        GameMode mode;
+    } cases[] = {{kStarLevel, GameMode::RaceBattle}, {"9", GameMode::RaceBattle}, {kBossLevel, GameMode::RaceBattle},
+                 {"6", GameMode::RaceBattle},        {"2", GameMode::Training},   {"Tutorial", GameMode::Tutorial}};
+    for (const auto [level, mode] : cases) {
+        SCOPED_TRACE(level);
+        Start(level, mode);
+        const std::string scene = GetScene().Name();
+        Pause();
+        Play({"tap Restart", "wait 1"});
+        EXPECT_FALSE(game);
+        EXPECT_EQ(GetScene().Name(), scene);
+        EXPECT_FALSE(Game::IsPause());
+        EXPECT_TRUE(Shows("SKIP"));
+        EXPECT_EQ(Profile().multiplayerResult->reason, Reason::MatchEnd);
+        const Handle<Game> again = Global::global()->game;
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->start, 0);
+        EXPECT_TRUE(RideUntil([&again] { return again->start != 0; }));
+    }
 }
 
 TEST_F(RaceMenusTest, LeavingIsAGiveUpInBattlesAndChallenges) {
@@ -129,7 +143,8 @@ TEST_F(RaceMenusTest, LeavingIsAGiveUpInBattlesAndChallenges) {
         {kFirstLevel, GameMode::RaceBattle, 31, "* GIVE UP", false, Reason::GiveUpLocal, 1, "Before"},
         {kBossLevel, GameMode::RaceBattle, 31, "* GIVE UP", true, Reason::GiveUpLocal, 1, "MenuGameModeFreeRide"},
         {kStarLevel, GameMode::RaceBattle, 30, "LEAVE", true, Reason::GiveUpLocal, 0, "MenuGameModeFreeRide"},
-        {"2", GameMode::Training, 31, "LEAVE", true, Reason::MatchEnd, 0, "Before"}};
+        {"2", GameMode::Training, 31, "LEAVE", true, Reason::MatchEnd, 0, "Before"},
+        {"Tutorial", GameMode::Tutorial, 31, "LEAVE", true, Reason::MatchEnd, 0, "Before"}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.level);
         Start(expected.level, expected.mode);
