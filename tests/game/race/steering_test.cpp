@@ -1,3 +1,4 @@
+#include "drive/level_start.h"
 #include "game/account/multiplayer_result.h"
 #include "game/items/game_profile.h"
 #include "game/items/match_maker.h"
@@ -68,6 +69,32 @@ TEST_F(SteeringTest, ARaceThatIsMeantToBeWonMostlyIsButNotByStandingStill) {
     ASSERT_TRUE(game->matchMaker->ShouldWin(MatchMaker::humanNo));
     EXPECT_TRUE(session->WaitUntil([this] { return game->end != 0; }, 240));
     EXPECT_EQ(game->winner, opponent->stick);
+}
+
+// After a loss the second attempt at these levels is meant to be won: the opponent eases off and strays, yet must
+// still come home.
+TEST_F(SteeringTest, AnOpponentWhoLetsThePlayerWinStillBeatsOneWhoStandsStill) {
+    const std::vector<const char*> levels{"2", "4", "10", "11"};
+    int wins = 0;
+    for (const char* key : levels) {
+        SCOPED_TRACE(key);
+        const auto loadAfterALoss = [&] {
+            drive::SelectLevel(*session, key);
+            MatchMaker().IncreaseLevelLostCounter();
+            LoadSelected();
+            ASSERT_TRUE(game->matchMaker->ShouldWin(MatchMaker::humanNo));
+        };
+        loadAfterALoss();
+        ASSERT_TRUE(RideUntil([this] { return game->start != 0; }));
+        ASSERT_TRUE(session->WaitUntil([this] { return game->end != 0; }, 240));
+        EXPECT_EQ(game->winner, opponent->stick);
+        EXPECT_GT(opponent->timeFinish, 0);
+
+        loadAfterALoss();
+        ASSERT_TRUE(drive::Pilot(*session).Ride());
+        wins += GameProfile::Instance()->multiplayerResult->win;
+    }
+    EXPECT_GE(wins, int(levels.size()) - 1);
 }
 
 }  // namespace
