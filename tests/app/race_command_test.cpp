@@ -42,15 +42,18 @@ TEST_F(RaceCommandTest, EachDeviceRidesARaceAndTheTutorialToTheEnd) {
 }
 
 TEST_F(RaceCommandTest, TheSeedAloneDecidesARaceWhetherOrNotItIsDrawn) {
-    const TempFolder shots;
     const DriveOptions small{.game = {.width = 320, .height = 180}, .quality = GraphicsPreset::Low};
-    const Json hash = RunRace(small, {.key = "1"})["stateHash"];
-    EXPECT_EQ(RunRace(small, {.key = "1", .shotsFolder = shots.Path()})["stateHash"], hash);
-    EXPECT_TRUE(exists(shots.Path() / "01_fly_by.png"));
+    for (const char* key : {"1", "6", "Tutorial"}) {
+        SCOPED_TRACE(key);
+        const TempFolder shots;
+        const Json hash = RunRace(small, {.key = key})["stateHash"];
+        EXPECT_EQ(RunRace(small, {.key = key, .shotsFolder = shots.Path()})["stateHash"], hash);
+        EXPECT_TRUE(exists(shots.Path() / "01_fly_by.png"));
 
-    DriveOptions reseeded = small;
-    ++reseeded.seed;
-    EXPECT_NE(RunRace(reseeded, {.key = "1"})["stateHash"], hash);
+        DriveOptions reseeded = small;
+        ++reseeded.seed;
+        EXPECT_NE(RunRace(reseeded, {.key = key})["stateHash"], hash);
+    }
 }
 
 TEST_F(RaceCommandTest, ListsTheMapAndRefusesAnUnknownLevel) {
