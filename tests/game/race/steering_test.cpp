@@ -1,4 +1,6 @@
+#include "drive/gestures.h"
 #include "drive/level_start.h"
+#include "engine/core/math.h"
 #include "game/account/multiplayer_result.h"
 #include "game/items/game_profile.h"
 #include "game/items/match_maker.h"
@@ -69,6 +71,20 @@ TEST_F(SteeringTest, ARaceThatIsMeantToBeWonMostlyIsButNotByStandingStill) {
     ASSERT_TRUE(game->matchMaker->ShouldWin(MatchMaker::humanNo));
     EXPECT_TRUE(session->WaitUntil([this] { return game->end != 0; }, 240));
     EXPECT_EQ(game->winner, opponent->stick);
+}
+
+TEST_F(SteeringTest, ALeftwardStickSnapsToTheBackwardHeadingFromEitherSide) {
+    Start(kFirstLevel, GameMode::Training);
+    drive::ConnectGamepad(*session);
+    const struct {
+        Vec2 stick;
+        bool snaps;
+    } cases[] = {{{-1, 0.3f}, true}, {{-1, -0.3f}, true}, {{-1, 0.6f}, false}, {{-1, -0.6f}, false}};
+    for (const auto& [stick, snaps] : cases) {
+        drive::MoveStick(stick);
+        session->Tick(3);
+        EXPECT_EQ(Repeat(local->bike->rot3d, 360) == 180, snaps) << stick.y << ": " << local->bike->rot3d;
+    }
 }
 
 // After a loss the second attempt at these levels is meant to be won: the opponent eases off and strays, yet must
