@@ -80,6 +80,7 @@ TEST_F(RaceFlowTest, EveryModeRunsFromFlyByToPodium) {
         ASSERT_TRUE(drive::Pilot(*session).Ride());
         EXPECT_EQ(game->hud->IsMultiplayerSummaryOpen(), mode == GameMode::RaceBattle);
         ASSERT_TRUE(WaitForPodium());
+        EXPECT_TRUE(WaitForText(mode == GameMode::Training ? "TRAINING DONE" : "RACE OVER") && WaitForText("CONTINUE"));
         const bool won = game->winner == local->stick;
         EXPECT_EQ(Result().win, won && mode == GameMode::RaceBattle);
         EXPECT_EQ(game->glitter->IsPlaying(), won);
