@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "content/courses/course.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
+#include "game/race/global.h"
 #include "game/race/spawn_point.h"
 #include "game/ride/game_engine_animated_character.h"
 #include "game/ride/ride_test.h"
+#include "game/ride/skid_mark.h"
 #include "game/ride/zones.h"
 
 namespace fw {
@@ -11,10 +15,11 @@ namespace {
 
 constexpr Vec2 kStickRight{1, 0}, kStickLeft{-1, 0};
 
-/// The test ground, ridden by stick and buttons alone on the slowest bike and on the fastest.
-class HandlingTest : public RideTest, public testing::WithParamInterface<int> {
+/// The test ground, ridden by a gamepad's stick alone.
+class GroundRide : public RideTest {
 protected:
-    HandlingTest() {
+    GroundRide() {
+        byGamepad = true;
         auto tree = std::make_unique<Node>("Course");
         content::AddCourse(*tree, "test_ground");
         GetScene().Attach(std::move(tree));
@@ -23,8 +28,8 @@ protected:
     static float GroundAt(Vec3 place) { return GetScene().Find<TerrainTextureData>()->GetHeight(place.x, place.z); }
 
     /// Sets off from a stand at this x and z, along the x axis.
-    void SetOff(float x, float z, Vec2 direction) {
-        StartRide({x, GroundAt({x, 0, z}), z}, GetParam(), direction.x > 0 ? 0 : 180);
+    void SetOff(float x, float z, Vec2 direction, int bikeIndex) {
+        StartRide({x, GroundAt({x, 0, z}), z}, bikeIndex, direction.x > 0 ? 0 : 180);
         leftStick = direction;
     }
     bool Passes(float x) {
@@ -45,6 +50,12 @@ protected:
         EXPECT_GT(bike->currentSpeed, bike->maxSpeed);
         EXPECT_EQ(crashes, 0);
     }
+};
+
+/// On the slowest bike and on the fastest.
+class HandlingTest : public GroundRide, public testing::WithParamInterface<int> {
+protected:
+    void SetOff(float x, float z, Vec2 direction) { GroundRide::SetOff(x, z, direction, GetParam()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(SlowestAndFastest, HandlingTest, testing::Values(0, 7));
@@ -147,6 +158,108 @@ TEST_P(HandlingTest, ALongDropNeverGoesThroughTheGround) {
         }
         EXPECT_TRUE(stick->isRiding && bike->hasFullGroundContact()) << i;
     }
+}
+
+TEST_F(GroundRide, OnASprungBikeTheLimbsKeepToTheirPartsWhileTheWheelsWorkAndMarkTheGround) {
+    constexpr int kSprungBike = 5;
+    SetOff(-80, -60, kStickRight, kSprungBike);
+    const GameEngineAnimatedCharacter& body = *stick->animatedCharacter;
+    float handGap = 0, footGap = 0, lean = 0, footLow = 9, footHigh = -9;
+    struct Travel {
+        Vec3 low{99}, high{-99};
+        void Note(Vec3 v) { low = glm::min(low, v), high = glm::max(high, v); }
+        float Length() const { return fw::Length(high - low); }
+    } front, rear;
+    bool marked = false;
+    int tick = 0;
+    const auto watch = [&](const char* stretch) {
+        Tick();
+        handGap = std::max({handGap, Distance(body.boneLeftHand->Position(), bike->handleLeft->Position()),
+                            Distance(body.boneRightHand->Position(), bike->handleRight->Position())});
+        footGap = std::max({footGap, Distance(body.boneLeftFoot->Position(), bike->pedalLeft->Position()),
+                            Distance(body.boneRightFoot->Position(), bike->pedalRight->Position())});
+        const float foot = Dot(body.boneRightFoot->Position() - bike->saddle->Position(), bike->mesh->Up());
+        footLow = std::min(footLow, foot), footHigh = std::max(footHigh, foot);
+        lean = std::max(lean, Angle(bike->mesh->Up(), bike->GetNode().Up()));
+        front.Note(bike->frame->ToLocal(bike->wheelFront->Position()));
+        rear.Note(bike->frame->ToLocal(bike->wheelBack->Position()));
+        marked = marked || bike->skidMarkRear->trailrenderSkidMarkCurrent;
+        if (++tick % 8 == 0)
+            KeepShot(fmt::format("strip_{:03}_{}", tick / 8, stretch), {1.5f * bike->GetNode().Right().x, 1.4f, -3.6f});
+    };
+
+    while (Position().x < -20) watch("road");
+    EXPECT_TRUE(GetScene().FindNode("Dust(Clone)"));
+    EXPECT_GT(footHigh - footLow, 0.25f) << "the feet go round with the crank";
+    EXPECT_FALSE(marked);
+
+    while (Position().x < 28) watch("rollers");
+    EXPECT_GT(front.Length(), 0.05f);
+    EXPECT_GT(rear.Length(), 0.05f);
+
+    for (const Vec2& swerve : {Vec2{1, 0.8f}, Vec2{1, -0.8f}}) {
+        leftStick = Normalized(swerve);
+        for (int i = 0; i < 36; ++i) watch("swerve");
+    }
+    EXPECT_GT(lean, 20);
+    EXPECT_TRUE(marked) << "a lean at speed marks the road";
+
+    pair->Reset({-20, GroundAt({-20, 0, -10}) + 0.05f, -10}, 180);
+    leftStick = kStickLeft;
+    while (Position().x > -50) watch("sand");
+    marked = false;
+    while (Position().x > -68) watch("sand");
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(bike->terrainTexture, Bike::TerrainTexture::Sand);
+
+    // The limbs trail the bike by a frame, and an ankle belongs 0.17 from its pedal.
+    EXPECT_LT(handGap, 0.12f);
+    EXPECT_LT(footGap, 0.28f);
+    EXPECT_EQ(crashes, 0);
+}
+
+TEST_F(GroundRide, TheTwentyTauntsAreTwentyDifferentMoves) {
+    SetOff(-40, -60, {}, kSlowestBike);
+    Global::global()->playersReady = false;
+    stick->doStand();
+    stick->runTo = stick->pos3d + Vec3{0, 0, -2.5f};  // off the bike, towards the camera
+    ASSERT_TRUE(RunUntil([this] { return Length((stick->pos3d - stick->runTo) * Vec3{1, 0, 1}) < 0.15f; }, 3));
+    stick->rotationFixed = true;
+    stick->rot3d = 90;
+    RunFor(1);
+
+    const Node& rider = stick->GetNode();
+    const GameEngineAnimatedCharacter& body = *stick->animatedCharacter;
+    const std::array limbs{body.boneLeftHand.Get(), body.boneRightHand.Get(), body.boneLeftFoot.Get(),
+                           body.boneRightFoot.Get(), body.boneHead.Get()};
+    constexpr int kSamples = 12;
+    constexpr float kSampleSeconds = 0.15f;
+    std::vector<std::vector<Vec3>> moves;
+    for (int taunt = 1; taunt <= 20; ++taunt) {
+        stick->doTaunt(taunt);
+        ASSERT_TRUE(RunUntil([&] { return stick->IsTauntRunning(); }, 0.5f)) << taunt;
+        std::vector<Vec3>& move = moves.emplace_back();
+        for (int sample = 0; sample < kSamples; ++sample) {
+            RunFor(kSampleSeconds);
+            for (const Node* limb : limbs) move.push_back(rider.ToLocal(limb->Position()));
+            if (sample % 4 == 1)
+                KeepShot(fmt::format("taunt_{:02}_{}", taunt, sample / 4), {1.2f, 0.3f, -3.8f},
+                         rider.Position() + Vec3{0, 1.1f, 0});
+        }
+        ASSERT_TRUE(RunUntil([&] { return !stick->IsTauntRunning(); }, 3)) << taunt;
+        RunFor(0.3f);
+    }
+
+    // Apart by the root mean square of the limbs' distances over the samples, in metres.
+    for (size_t a = 0; a < moves.size(); ++a)
+        for (size_t b = 0; b < a; ++b) {
+            float sum = 0;
+            for (size_t i = 0; i < moves[a].size(); ++i) {
+                const Vec3 apart = moves[a][i] - moves[b][i];
+                sum += Dot(apart, apart);
+            }
+            EXPECT_GT(std::sqrt(sum / float(moves[a].size())), 0.2f) << "taunts " << a + 1 << " and " << b + 1;
+        }
 }
 
 TEST_F(RideTest, TheLongestBikeNeverGetsCaughtInTheWallThatItHit) {

@@ -1,10 +1,15 @@
 #include "game/ride/ride_test.h"
 
+#include <cstdlib>
+
 #include "content/levels/levels.h"
 #include "content/models/pair_builder.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "game/items/game_profile.h"
 #include "game/race/global.h"
+#include "game/race/joypad.h"
 #include "game/race/spawn_point.h"
 #include "game/ride/camera_move.h"
 #include "game/ride/checkpoint_controller.h"
@@ -63,14 +68,48 @@ void RideTest::AddRace() {
     root.Add<Hands>().step = [this] {
         if (game->start == 0 || !game->global->playersReady) return;  // there is no podium to stand on
         const bool wasRiding = stick->isRiding;
-        game->UpdateBiker(*pair, leftStick, rightStick, false);
+        if (byGamepad) {
+            MoveGamepadSticks();
+            game->UpdateBiker(*pair, game->joypad->joyL(), game->joypad->joyR(), false);
+        } else {
+            game->UpdateBiker(*pair, leftStick, rightStick, false);
+        }
         crashes += wasRiding && !stick->isRiding;
     };
 }
 
+void RideTest::KeepShot(const std::string& name, Vec3 eye) const {
+    KeepShot(name, eye, bike->rigid->WorldCenterOfMass() + Vec3{0, 0.5f, 0});
+}
+
+void RideTest::KeepShot(const std::string& name, Vec3 eye, Vec3 aim) const {
+    const char* folder = std::getenv("FREEWHEEL_SHOTS");
+    if (!folder) return;
+    game->mainCamera->priority = 100;
+    Node& camera = game->mainCamera->GetNode();
+    camera.SetPosition(aim + eye);
+    camera.LookAt(aim);
+    CaptureFrame(960, 540)->SavePng(std::filesystem::path(folder) / (name + ".png"));
+}
+
+void RideTest::MoveGamepadSticks() {
+    constexpr int kPad = 0;
+    if (leftStick != sentLeftStick) {
+        GetInput().Push(PadAxisEvent{kPad, PadAxis::LeftX, leftStick.x});
+        GetInput().Push(PadAxisEvent{kPad, PadAxis::LeftY, leftStick.y});
+    }
+    if (rightStick != sentRightStick) {
+        GetInput().Push(PadAxisEvent{kPad, PadAxis::RightX, rightStick.x});
+        GetInput().Push(PadAxisEvent{kPad, PadAxis::RightY, rightStick.y});
+    }
+    sentLeftStick = leftStick;
+    sentRightStick = rightStick;
+}
+
 void RideTest::StartRide(Vec3 position, int bikeIndex, float heading) {
-    leftStick = rightStick = {};
+    leftStick = rightStick = sentLeftStick = sentRightStick = {};
     crashes = 0;
+    if (byGamepad) GetInput().Push(PadConnectionEvent{0, true});
     AddRace();
     GameProfile::Instance()->selectedBike[PlayerBiker::kLocalPlayerNo] = bikeIndex;
     pair = Templates().Find<PlayerBiker>(content::kPairTemplate).Instantiate();

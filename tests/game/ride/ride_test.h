@@ -22,8 +22,15 @@ protected:
     /// Sets the race up on the ground that is in the scene, and starts it with the bike standing at `position`.
     void StartRide(Vec3 position, int bikeIndex = kSlowestBike, float heading = 0);
     Vec3 Position() const { return bike->GetNode().Position(); }
+    /// With FREEWHEEL_SHOTS naming a folder, keeps what a camera at `eye` from the bike sees, in metres along the
+    /// world's axes. The race's own camera stands still here.
+    void KeepShot(const std::string& name, Vec3 eye = {1.5f, 1.4f, -3.6f}) const;
+    void KeepShot(const std::string& name, Vec3 eye, Vec3 aim) const;
 
+    /// Where the sticks are held. With `byGamepad` they reach the rider as a gamepad's axes, through the devices and
+    /// the race's joypad, a tick or two late as a player's do; otherwise they are handed to the rider update directly.
     Vec2 leftStick, rightStick;
+    bool byGamepad = false;
     int crashes = 0;
     Handle<Game> game;
     Handle<PlayerBiker> pair;
@@ -32,6 +39,10 @@ protected:
 
 private:
     void AddRace();
+    /// Tells the devices of each stick that has moved since the last step.
+    void MoveGamepadSticks();
+
+    Vec2 sentLeftStick, sentRightStick;
 };
 
 }  // namespace fw
