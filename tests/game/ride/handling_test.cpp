@@ -35,14 +35,19 @@ protected:
     bool Passes(float x) {
         return RunUntil([&] { return (Position().x - x) * leftStick.x > 0; }, 8);
     }
-    /// Answers the greatest height reached.
-    float FlyUntilLanded() {
+    /// Answers the greatest height reached. Keeps pictures of the top of the flight and of the landing.
+    float FlyUntilLanded(std::string_view flight) {
         EXPECT_TRUE(RunUntil([this] { return bike->inAir; }, 2));
         float highest = 0;
+        bool pastTheTop = false;
         RunUntil([&] {
+            if (!pastTheTop && highest > Position().y)
+                KeepShot(fmt::format("{}_{}_top", flight, bike->bikeIndex), {0, 1, -8});
+            pastTheTop = highest > Position().y;
             highest = std::max(highest, Position().y);
             return !bike->inAir;
         });
+        KeepShot(fmt::format("{}_{}_landing", flight, bike->bikeIndex), {0, 1, -6});
         return highest;
     }
     void ExpectRidingOnAtSpeed() {
@@ -74,7 +79,7 @@ TEST_P(HandlingTest, ReachesTopSpeedHoldsItsLineAndClearsTheGap) {
     }
 
     ASSERT_TRUE(Passes(64));
-    FlyUntilLanded();
+    FlyUntilLanded("gap");
     EXPECT_GT(Position().x, 76);
     ExpectRidingOnAtSpeed();
 }
@@ -84,6 +89,7 @@ TEST_P(HandlingTest, GoesRoundTheLoopEvenWhenSteeredAskew) {
     ASSERT_TRUE(Passes(73));
     leftStick = Normalized(Vec2{-1, -0.4f});
     ASSERT_TRUE(RunUntil([this] { return bike->GetNode().Up().y < -0.95f; }, 2));
+    KeepShot(fmt::format("loop_{}", bike->bikeIndex), {0, -4, -12});
     ASSERT_TRUE(RunUntil([this] { return Position().y < 0.2f; }, 2));
     leftStick = kStickLeft;
     EXPECT_NEAR(Position().z, -16, 2.5f);
@@ -94,7 +100,7 @@ TEST_P(HandlingTest, FliesFromTheBoostLandsAndSlowsOnSand) {
     SetOff(45, -10, kStickLeft);
     ASSERT_TRUE(RunUntil([this] { return bike->accelTrigger > 0; }));
     EXPECT_EQ(bike->accelComponent->explosion1->Particles().size(), 30u);
-    EXPECT_GT(FlyUntilLanded(), 7);
+    EXPECT_GT(FlyUntilLanded("boost"), 7);
     EXPECT_LT(Position().x, -12);
     ExpectRidingOnAtSpeed();
     EXPECT_EQ(bike->timerAccelTrigger, 0);
@@ -109,6 +115,7 @@ TEST_P(HandlingTest, ComesBackDownTheSteepWall) {
     const float foot = GroundAt({20, 0, -105});
     ASSERT_TRUE(RunUntil([&] { return !bike->horizontal && bike->GetVelocityY() < 2; }, 6));
     EXPECT_GT(Position().y - foot, 4);
+    KeepShot(fmt::format("steep_wall_{}", bike->bikeIndex), {-2, 1, -8});
     leftStick = kStickLeft;
     EXPECT_TRUE(RunUntil([this] { return Position().x < 8; }, 5));
     EXPECT_EQ(crashes, 0);
@@ -121,12 +128,16 @@ TEST_P(HandlingTest, TheWallThrowsTheRiderWhoSoonRidesAgain) {
 
     const Node& pelvis = stick->animatedCharacter->bodyPelvis->GetNode();
     const Node& head = stick->animatedCharacter->bodyHead->GetNode();
+    int ticksAtRest = 0;
     for (int tick = 0; !stick->isRiding; ++tick, Tick()) {
         ASSERT_LT(tick, 3 * kTicksPerSecond);
         ASSERT_LT(Distance(pelvis.Position(), head.Position()), 1.5f);
         ASSERT_LT(Distance(pelvis.Position(), Position()), 20);
         ASSERT_GT(pelvis.Position().y, GroundAt(pelvis.Position()) - 0.2f);
+        ticksAtRest = Length(stick->animatedCharacter->bodyPelvis->velocity) < 0.3f ? ticksAtRest + 1 : 0;
+        if (tick % 20 == 10) KeepShot(fmt::format("crash_{}_{}", bike->bikeIndex, tick / 20), {-3, 3, -9}, pelvis.Position());
     }
+    EXPECT_GT(ticksAtRest, 6) << "the body came to rest before it was put back on the bike";
     EXPECT_TRUE(RunUntil([this] { return Position().x < -52; }, 4));
     EXPECT_EQ(crashes, 1);
 }
