@@ -54,6 +54,12 @@ protected:
         RunFor(0.5f);
         EXPECT_GT(bike->currentSpeed, bike->maxSpeed);
         EXPECT_EQ(crashes, 0);
+        ExpectLimbsOnTheBike();
+    }
+    void ExpectLimbsOnTheBike() const {
+        // The limbs trail the bike by a frame, and an ankle belongs 0.17 from its pedal.
+        EXPECT_LT(handGap, 0.08f);
+        EXPECT_LT(footGap, 0.28f);
     }
 };
 
@@ -119,6 +125,7 @@ TEST_P(HandlingTest, ComesBackDownTheSteepWall) {
     leftStick = kStickLeft;
     EXPECT_TRUE(RunUntil([this] { return Position().x < 8; }, 5));
     EXPECT_EQ(crashes, 0);
+    ExpectLimbsOnTheBike();
 }
 
 TEST_P(HandlingTest, TheWallThrowsTheRiderWhoSoonRidesAgain) {
@@ -166,6 +173,11 @@ TEST_P(HandlingTest, ALongDropNeverGoesThroughTheGround) {
         for (int tick = 0; tick < 5 * kTicksPerSecond; ++tick, Tick()) {
             const Vec3 center = bike->rigid->WorldCenterOfMass();
             ASSERT_GT(center.y, GroundAt(center)) << i;
+            if (!stick->animatedCharacter->isRagdoll) continue;
+            for (const Handle<RigidBody>& part : stick->animatedCharacter->ragdollBodyParts) {
+                const Vec3 place = part->GetNode().Position();
+                ASSERT_GT(place.y, GroundAt(place) - 0.2f) << i << " " << part->GetNode().name;
+            }
         }
         EXPECT_TRUE(stick->isRiding && bike->hasFullGroundContact()) << i;
     }
@@ -175,7 +187,7 @@ TEST_F(GroundRide, OnASprungBikeTheLimbsKeepToTheirPartsWhileTheWheelsWorkAndMar
     constexpr int kSprungBike = 5;
     SetOff(-80, -60, kStickRight, kSprungBike);
     const GameEngineAnimatedCharacter& body = *stick->animatedCharacter;
-    float handGap = 0, footGap = 0, lean = 0, footLow = 9, footHigh = -9;
+    float lean = 0, footLow = 9, footHigh = -9;
     struct Travel {
         Vec3 low{99}, high{-99};
         void Note(Vec3 v) { low = glm::min(low, v), high = glm::max(high, v); }
@@ -185,10 +197,6 @@ TEST_F(GroundRide, OnASprungBikeTheLimbsKeepToTheirPartsWhileTheWheelsWorkAndMar
     int tick = 0;
     const auto watch = [&](const char* stretch) {
         Tick();
-        handGap = std::max({handGap, Distance(body.boneLeftHand->Position(), bike->handleLeft->Position()),
-                            Distance(body.boneRightHand->Position(), bike->handleRight->Position())});
-        footGap = std::max({footGap, Distance(body.boneLeftFoot->Position(), bike->pedalLeft->Position()),
-                            Distance(body.boneRightFoot->Position(), bike->pedalRight->Position())});
         const float foot = Dot(body.boneRightFoot->Position() - bike->saddle->Position(), bike->mesh->Up());
         footLow = std::min(footLow, foot), footHigh = std::max(footHigh, foot);
         lean = std::max(lean, Angle(bike->mesh->Up(), bike->GetNode().Up()));
@@ -215,17 +223,17 @@ TEST_F(GroundRide, OnASprungBikeTheLimbsKeepToTheirPartsWhileTheWheelsWorkAndMar
     EXPECT_GT(lean, 20);
     EXPECT_TRUE(marked) << "a lean at speed marks the road";
 
+    ExpectLimbsOnTheBike();
     pair->Reset({-20, GroundAt({-20, 0, -10}) + 0.05f, -10}, 180);
     leftStick = kStickLeft;
+    Tick();
+    handGap = footGap = 0;  // the limbs catch up with the bike's move a frame late
     while (Position().x > -50) watch("sand");
     marked = false;
     while (Position().x > -68) watch("sand");
     EXPECT_TRUE(marked);
     EXPECT_EQ(bike->terrainTexture, Bike::TerrainTexture::Sand);
-
-    // The limbs trail the bike by a frame, and an ankle belongs 0.17 from its pedal.
-    EXPECT_LT(handGap, 0.12f);
-    EXPECT_LT(footGap, 0.28f);
+    ExpectLimbsOnTheBike();
     EXPECT_EQ(crashes, 0);
 }
 

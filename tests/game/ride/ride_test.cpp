@@ -13,15 +13,18 @@
 #include "game/race/spawn_point.h"
 #include "game/ride/camera_move.h"
 #include "game/ride/checkpoint_controller.h"
+#include "game/ride/game_engine_animated_character.h"
 
 namespace fw {
 namespace {
 
-/// Takes the race controller's place in the physics step.
+/// Takes the race controller's place in the physics step, and looks at the rider once he is placed.
 struct Hands : Component {
     void OnPhysicsStep() override { step(); }
+    void OnLateUpdate() override { look(); }
+    int Order(Hook hook) const override { return hook == Hook::LateUpdate ? Stick::kOrder + 1 : 0; }
 
-    std::function<void()> step;
+    std::function<void()> step, look;
 };
 
 template <class T>
@@ -65,7 +68,16 @@ void RideTest::AddRace() {
     game->checkpointController = FindOrAdd<CheckpointController>("Track");
     game->cameraMove = game->mainCamera->GetNode().Require<CameraMove>();
 
-    root.Add<Hands>().step = [this] {
+    auto& hands = root.Add<Hands>();
+    hands.look = [this] {
+        if (!stick || !stick->isRiding || !stick->animatedCharacter) return;
+        const GameEngineAnimatedCharacter& body = *stick->animatedCharacter;
+        handGap = std::max({handGap, Distance(body.boneLeftHand->Position(), bike->handleLeft->Position()),
+                            Distance(body.boneRightHand->Position(), bike->handleRight->Position())});
+        footGap = std::max({footGap, Distance(body.boneLeftFoot->Position(), bike->pedalLeft->Position()),
+                            Distance(body.boneRightFoot->Position(), bike->pedalRight->Position())});
+    };
+    hands.step = [this] {
         if (game->start == 0 || !game->global->playersReady) return;  // there is no podium to stand on
         const bool wasRiding = stick->isRiding;
         if (byGamepad) {
@@ -123,6 +135,7 @@ void RideTest::StartRide(Vec3 position, int bikeIndex, float heading) {
     game->start = 1;
     game->life = 10;
     RunUntil([this] { return pair->HasSettled(); });
+    handGap = footGap = 0;
 }
 
 }  // namespace fw

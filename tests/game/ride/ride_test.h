@@ -32,6 +32,8 @@ protected:
     Vec2 leftStick, rightStick;
     bool byGamepad = false;
     int crashes = 0;
+    /// The farthest that a hand has been from its grip and a foot from its pedal while riding, in metres.
+    float handGap = 0, footGap = 0;
     Handle<Game> game;
     Handle<PlayerBiker> pair;
     Handle<Bike> bike;
