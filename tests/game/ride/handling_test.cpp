@@ -195,7 +195,7 @@ TEST_F(GroundRide, OnASprungBikeTheLimbsKeepToTheirPartsWhileTheWheelsWorkAndMar
     } front, rear;
     bool marked = false;
     int tick = 0;
-    const auto watch = [&](const char* stretch) {
+    const auto watch = [&](std::string_view stretch) {
         Tick();
         const float foot = Dot(body.boneRightFoot->Position() - bike->saddle->Position(), bike->mesh->Up());
         footLow = std::min(footLow, foot), footHigh = std::max(footHigh, foot);
@@ -203,8 +203,11 @@ TEST_F(GroundRide, OnASprungBikeTheLimbsKeepToTheirPartsWhileTheWheelsWorkAndMar
         front.Note(bike->frame->ToLocal(bike->wheelFront->Position()));
         rear.Note(bike->frame->ToLocal(bike->wheelBack->Position()));
         marked = marked || bike->skidMarkRear->trailrenderSkidMarkCurrent;
-        if (++tick % 8 == 0)
-            KeepShot(fmt::format("strip_{:03}_{}", tick / 8, stretch), {1.5f * bike->GetNode().Right().x, 1.4f, -3.6f});
+        // Over the rollers closer and from the side, where the suspension shows.
+        const bool closeUp = stretch == "rollers";
+        if (++tick % (closeUp ? 4 : 8) == 0)
+            KeepShot(fmt::format("strip_{:03}_{}", tick / 4, stretch),
+                     closeUp ? Vec3{0, 0.2f, -2.8f} : Vec3{1.5f * bike->GetNode().Right().x, 1.4f, -3.6f});
     };
 
     while (Position().x < -20) watch("road");
