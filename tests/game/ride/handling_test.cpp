@@ -142,7 +142,8 @@ TEST_P(HandlingTest, TheWallThrowsTheRiderWhoSoonRidesAgain) {
         ASSERT_LT(Distance(pelvis.Position(), Position()), 20);
         ASSERT_GT(pelvis.Position().y, GroundAt(pelvis.Position()) - 0.2f);
         ticksAtRest = Length(stick->animatedCharacter->bodyPelvis->velocity) < 0.3f ? ticksAtRest + 1 : 0;
-        if (tick % 20 == 10) KeepShot(fmt::format("crash_{}_{}", bike->bikeIndex, tick / 20), {-3, 3, -9}, pelvis.Position());
+        if (tick % 20 == 10)
+            KeepShot(fmt::format("crash_{}_{}", bike->bikeIndex, tick / 20), {-3, 3, -9}, pelvis.Position());
     }
     EXPECT_GT(ticksAtRest, 6) << "the body came to rest before it was put back on the bike";
     EXPECT_TRUE(RunUntil([this] { return Position().x < -52; }, 4));
