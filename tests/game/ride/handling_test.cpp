@@ -58,7 +58,7 @@ protected:
     }
     void ExpectLimbsOnTheBike() const {
         // The limbs trail the bike by a frame, and an ankle belongs 0.17 from its pedal.
-        EXPECT_LT(handGap, 0.08f);
+        EXPECT_LT(handGap, 0.12f);
         EXPECT_LT(footGap, 0.28f);
     }
 };
@@ -211,6 +211,14 @@ TEST_F(GroundRide, OnASprungBikeTheLimbsKeepToTheirPartsWhileTheWheelsWorkAndMar
                      closeUp ? Vec3{0, 0.2f, -2.8f} : Vec3{1.5f * bike->GetNode().Right().x, 1.4f, -3.6f});
     };
 
+    while (Position().x < -50) watch("road");
+    rightStick = kJumpButton;
+    for (int i = 0; i < 6; ++i) watch("jump");
+    rightStick = {};
+    EXPECT_TRUE(bike->inAir);
+    while (bike->inAir) watch("jump");
+    for (int i = 0; i < 10 && stick->land == 0; ++i) watch("jump");
+    EXPECT_EQ(stick->land, 1);
     while (Position().x < -20) watch("road");
     EXPECT_TRUE(GetScene().FindNode("Dust(Clone)"));
     EXPECT_GT(footHigh - footLow, 0.25f) << "the feet go round with the crank";

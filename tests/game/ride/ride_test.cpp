@@ -1,6 +1,7 @@
 #include "game/ride/ride_test.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "content/levels/levels.h"
 #include "content/models/pair_builder.h"
@@ -26,6 +27,13 @@ struct Hands : Component {
 
     std::function<void()> step, look;
 };
+
+/// As the race reads them: its buttons stand in for the right stick.
+Vec2 RightStickOf(const Joypad& joypad) {
+    if (joypad.ButtonPush(JoypadData::kPump)) return Game::kPumpStick;
+    if (joypad.ButtonPush(JoypadData::kJump)) return Game::kJumpStick;
+    return joypad.joyR();
+}
 
 template <class T>
 T& FindOrAdd(std::string name) {
@@ -82,7 +90,7 @@ void RideTest::AddRace() {
         const bool wasRiding = stick->isRiding;
         if (byGamepad) {
             MoveGamepadSticks();
-            game->UpdateBiker(*pair, game->joypad->joyL(), game->joypad->joyR(), false);
+            game->UpdateBiker(*pair, game->joypad->joyL(), RightStickOf(*game->joypad), false);
         } else {
             game->UpdateBiker(*pair, leftStick, rightStick, false);
         }
@@ -111,8 +119,13 @@ void RideTest::MoveGamepadSticks() {
         GetInput().Push(PadAxisEvent{kPad, PadAxis::LeftY, leftStick.y});
     }
     if (rightStick != sentRightStick) {
-        GetInput().Push(PadAxisEvent{kPad, PadAxis::RightX, rightStick.x});
-        GetInput().Push(PadAxisEvent{kPad, PadAxis::RightY, rightStick.y});
+        // Jumping and pumping are the gamepad's buttons.
+        for (const auto& [button, stick] : {std::pair{PadButton::A, kJumpButton}, {PadButton::X, kPumpButton}})
+            if ((rightStick == stick) != (sentRightStick == stick))
+                GetInput().Push(PadButtonEvent{kPad, button, rightStick == stick});
+        const bool pressed = rightStick == kJumpButton || rightStick == kPumpButton;
+        GetInput().Push(PadAxisEvent{kPad, PadAxis::RightX, pressed ? 0 : rightStick.x});
+        GetInput().Push(PadAxisEvent{kPad, PadAxis::RightY, pressed ? 0 : rightStick.y});
     }
     sentLeftStick = leftStick;
     sentRightStick = rightStick;

@@ -27,8 +27,9 @@ protected:
     void KeepShot(const std::string& name, Vec3 eye = {1.5f, 1.4f, -3.6f}) const;
     void KeepShot(const std::string& name, Vec3 eye, Vec3 aim) const;
 
-    /// Where the sticks are held. With `byGamepad` they reach the rider as a gamepad's axes, through the devices and
-    /// the race's joypad, a tick or two late as a player's do; otherwise they are handed to the rider update directly.
+    /// Where the sticks are held. With `byGamepad` they reach the rider as a gamepad's axes, and the jump and pump
+    /// positions of the right one as its buttons, through the devices and the race's joypad, a tick or two late as a
+    /// player's do; otherwise they are handed to the rider update directly.
     Vec2 leftStick, rightStick;
     bool byGamepad = false;
     int crashes = 0;
