@@ -112,7 +112,8 @@ bool RunCourseCommand(DriveOptions options, const CourseCommand& command) {
     Session session(options);
     GetScene().Register(kScene, [&](Node& scene) {
         content::AddCourse(scene, file);
-        scene.AddChild("Camera").Add<Camera>();
+        // Above the fly-by's cameras, which only a race switches off.
+        scene.AddChild("Camera").Add<Camera>().priority = 1;
     });
     GetScene().Load(kScene);
     const Stopwatch stopwatch;
