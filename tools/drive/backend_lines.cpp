@@ -31,6 +31,7 @@ void AddBackendLines(Vocabulary& vocabulary) {
     vocabulary.AddAction("backend on|off", SwitchBackend);
     vocabulary.AddAction("fail OPERATION [CODE]", FailNextRequest);
     vocabulary.AddAction("fail-rate SHARE", SetFailureRate);
+    vocabulary.AddStateKey("failuresDue", [] { return Service<online::Faults>().PlannedCount(); });
     vocabulary.AddAction("regular [XP]", [](Session& session, const ScriptLine& line) {
         line.ArgumentCount() > 0 ? BecomeRegular(session, int(line.Number(0))) : BecomeRegular(session);
     });

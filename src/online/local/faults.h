@@ -21,6 +21,8 @@ public:
     void FailNext(std::string name, int code = errors::kUnreachable);
     /// The error with which a request is to fail before it reaches the server, if any.
     std::optional<BackendError> Judge(const std::string& operation, const std::string& script);
+    /// The failures asked for by `FailNext` that no request has met yet.
+    size_t PlannedCount() const { return planned.size(); }
 
 private:
     struct PlannedFailure {

@@ -1,5 +1,6 @@
 #include "game/menus_front/base/dialog_tutor.h"
 
+#include "game/menu_framework/menu_manager.h"
 #include "game/race/tutorial_text.h"
 
 namespace fw {
@@ -39,6 +40,8 @@ int DialogTutor::FillRows() {
 void DialogTutor::ShowButtons() {
     panelButtonLeft->SetActive(enableBackToMenuButton || !labelButtonLeft->Text().empty());
     panelButtonRight->SetActive(!labelButtonRight->Text().empty());
+    // The focus was given while the buttons were hidden, and a gamepad would stay on the menu beneath.
+    if (menuManager && menuManager->CurrentMenu.Get() == this) FocusInitialSelectable();
 }
 
 }  // namespace fw

@@ -111,6 +111,9 @@ void MenuGameMode::OnMenuOpened() {
 
     if (Account().IsReLoginRequired(false, false)) return Account().Relogin(*menuManager, *menuMain);
     if (!Account().IsUserLoggedIn()) return;
+    // A tutorial ridden offline in this run is not counted again, and the server would never hear of it.
+    if (rewardPlayedTutorial->unlockedOrOfflineCacheUnlocked() && !rewardPlayedTutorial->unlocked())
+        Account().GrantItem(*rewardPlayedTutorial);
     if (IsFirstRunOver()) SetNotificationsEnabled(true);
     if (!rewardOpenedTrainingMenu->unlockedOrOfflineCacheUnlocked()) menuHeader->FadeOutPanel(MenuHeader::kDimmed);
 }
