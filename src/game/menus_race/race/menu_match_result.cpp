@@ -161,6 +161,8 @@ bool MenuMatchResult::CanShowBackButton(bool checkFirstFinishedCoinAnimationDone
 void MenuMatchResult::ShowBackButton() {
     menuHeader->FadeInPanel(1);
     buttonBack->GetNode().SetActive(true);
+    // Nothing could take the focus while the coins were counted, and a gamepad's first press would be lost.
+    if (menuManager->CurrentMenu.Get() == this) FocusInitialSelectable();
 }
 
 void MenuMatchResult::OnBackClicked() {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "game/foundation/autoplay.h"
 #include "game/foundation/game_engine_audio.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/items/game_profile.h"
 
 namespace fw {
@@ -39,6 +40,12 @@ void MenuSummaryMultiplayer::OnMenuOpen() {
 
 void MenuSummaryMultiplayer::ShowBackToMenuButton() {
     buttonBack->GetNode().SetActive(true);
+    // Till now the focus could only go to the taunt, and a gamepad's A would taunt in place of going on.
+    const Node* selected = GameEngineInput::selectedObject();
+    const bool onTheMenu = !selected || std::ranges::any_of(initialSelectables, [selected](const auto& candidate) {
+        return candidate && &candidate->GetNode() == selected;
+    });
+    if (IsOpen() && onTheMenu) FocusInitialSelectable();
 }
 
 void MenuSummaryMultiplayer::OnBackToMenuClicked() {
