@@ -20,7 +20,7 @@ constexpr struct {
     void (*walk)(Tour&);
     const char* configuration = nullptr;  // for screens that only one build configuration has
 } kLegs[] = {
-    {"front", TourFrontMenus},   {"race", TourRace},         {"shop", TourShop},
+    {"first-run", TourFirstRun}, {"front", TourFrontMenus},   {"race", TourRace},         {"shop", TourShop},
     {"wheel", TourWheel},        {"messages", TourMessages}, {"promotions", TourPromotions, "debug"},
     {"social", TourSocialMenus}, {"events", TourEvents},
 };

@@ -47,6 +47,7 @@ private:
 bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg);
 
 // The legs. Each has a file of its own, and a row in tour.cpp.
+void TourFirstRun(Tour& tour);
 void TourFrontMenus(Tour& tour);
 void TourRace(Tour& tour);
 void TourShop(Tour& tour);

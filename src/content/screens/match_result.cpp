@@ -29,6 +29,8 @@ private:
     void OnEnable() override {
         const GameProfile& profile = *GameProfile::Instance();
         const MultiplayerResult* result = profile.multiplayerResult.get();
+        // Its first frame starts the shower, so a defeat keeps it switched off altogether.
+        glitter->SetEnabled(result && result->win);
         glitter->isEmitting = result && result->win;
         if (!result) return;
 
