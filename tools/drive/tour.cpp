@@ -20,9 +20,15 @@ constexpr struct {
     void (*walk)(Tour&);
     const char* configuration = nullptr;  // for screens that only one build configuration has
 } kLegs[] = {
-    {"first-run", TourFirstRun}, {"front", TourFrontMenus},   {"race", TourRace},         {"shop", TourShop},
-    {"wheel", TourWheel},        {"messages", TourMessages}, {"promotions", TourPromotions, "debug"},
-    {"social", TourSocialMenus}, {"events", TourEvents},
+    {"first-run", TourFirstRun},
+    {"front", TourFrontMenus},
+    {"race", TourRace},
+    {"shop", TourShop},
+    {"wheel", TourWheel},
+    {"messages", TourMessages},
+    {"promotions", TourPromotions, "debug"},
+    {"social", TourSocialMenus},
+    {"events", TourEvents},
 };
 
 DriveOptions OnEmptyFiles(DriveOptions options) {

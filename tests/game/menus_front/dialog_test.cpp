@@ -3,6 +3,7 @@
 #include "content/kit/kit.h"
 #include "content/screens/dialogs.h"
 #include "engine/ui/inspection.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/game_test.h"
 #include "game/menus_front/base/dialog_tutor.h"
 
@@ -53,7 +54,11 @@ TEST_F(DialogTest, ShowsCaptionedButtonsAndIsGoneAfterAClosingOne) {
     EXPECT_EQ(manager->CurrentMenu, manager->intialMenu.Get());
 }
 
-TEST_F(DialogTest, TheTeachersButtonsWaitForHisLines) {
+TEST_F(DialogTest, TheTeachersButtonsWaitForHisLinesAndThenTakeTheFocus) {
+    // What had the focus beneath stays selectable, and a gamepad would have pressed it.
+    Node& beneath = GetScene().AddNode("Beneath");
+    beneath.Add<ui::Button>();
+    GameEngineInput::SelectObject(&beneath);
     DialogTutor& dialog = content::DialogTutorTemplate(nullptr).Instantiate();
     dialog.texts = {"A", "", "B"};
     dialog.labelButtonRight->SetText("GOT IT");
@@ -64,6 +69,7 @@ TEST_F(DialogTest, TheTeachersButtonsWaitForHisLines) {
     RunFor(0.5f);
     EXPECT_THAT(ui::VisibleTexts(), ElementsAre("A", "B", "GOT IT"));
     EXPECT_THAT(Buttons(), ElementsAre("Right"));
+    EXPECT_EQ(GameEngineInput::selectedObject(), dialog.panelButtonRight.Get());
 }
 
 }  // namespace
