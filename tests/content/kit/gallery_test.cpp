@@ -114,6 +114,12 @@ protected:
 
     static Rect RectOf(kit::NodeRef widget) { return ui::BoxOf(*widget).ScreenRect(); }
 
+    Node& Find(const std::string& name) const { return Find(name, *menu); }
+    static Node& Find(const std::string& name, const Component& in) {
+        Node* found = in.GetNode().FindDescendant(name);
+        return found ? *found : throw std::invalid_argument("no " + name);
+    }
+
     bool IsInView(kit::NodeRef row) const {
         const Rect window = RectOf(menu->list);
         return RectOf(row).Min().y >= window.Min().y - 1 && RectOf(row).Max().y <= window.Max().y + 1;
@@ -128,6 +134,54 @@ protected:
         if (const char* folder = std::getenv("FREEWHEEL_SHOTS"))
             CaptureFrame()->SavePng(std::filesystem::path(folder) / (name + ".png"));
     }
+
+    /// No text is cut, nothing leaves the screen, and whatever is tapped is large enough and apart from the rest.
+    static void ExpectEverythingFits(const Menu& shown) {
+        const Rect screen = Rect::FromCorners({}, GetScreen().Size());
+        const auto inside = [&](const Rect& rect) {
+            return rect.x >= screen.x - 0.5f && rect.y >= screen.y - 0.5f && rect.Max().x <= screen.Max().x + 0.5f &&
+                   rect.Max().y <= screen.Max().y + 0.5f;
+        };
+        for (const ui::Label* label : shown.GetNode().GetAllInChildren<ui::Label>())
+            EXPECT_FALSE(label->Layout().isCut) << label->Text();
+        for (const ui::Image* image : shown.GetNode().GetAllInChildren<ui::Image>())
+            if (!image->GetNode().GetInParents<ui::Mask>())
+                EXPECT_TRUE(inside(RectOf(*image))) << image->GetNode().Path();
+
+        const float unitsPerPixel = kCanvasWidth / screen.width;
+        const std::vector<ui::TapTarget> targets = ui::TapTargets();
+        EXPECT_THAT(targets, testing::Not(testing::IsEmpty()));
+        for (auto one = targets.begin(); one != targets.end(); ++one) {
+            const Rect whole = RectOf(*one->selectable);
+            const std::string& name = one->selectable->GetNode().name;
+            EXPECT_GE(std::min(whole.width, whole.height) * unitsPerPixel, kit::kTouchSize - 0.01f) << name;
+            EXPECT_TRUE(inside(VisiblePart(*one->selectable))) << name;
+            for (auto other = std::next(one); other != targets.end(); ++other)
+                EXPECT_FALSE(Overlap(VisiblePart(*one->selectable), VisiblePart(*other->selectable)))
+                    << name << " and " << other->selectable->GetNode().name;
+        }
+    }
+
+    /// What the masks above a widget leave of it.
+    static Rect VisiblePart(const Component& widget) {
+        Rect rect = RectOf(widget);
+        for (const Node* node = widget.GetNode().Parent(); node; node = node->Parent()) {
+            const auto* mask = node->Get<ui::Mask>();
+            if (!mask) continue;
+            const Rect window = RectOf(*mask);
+            const Vec2 min = glm::max(rect.Min(), window.Min());
+            rect = Rect::FromCorners(min, glm::max(min, glm::min(rect.Max(), window.Max())));
+        }
+        return rect;
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        constexpr float kTouching = 0.5f;  // px
+        return a.x + kTouching < b.Max().x && b.x + kTouching < a.Max().x && a.y + kTouching < b.Max().y &&
+               b.y + kTouching < a.Max().y;
+    }
+
+    static constexpr float kCanvasWidth = 1136;
 
     drive::Session session{{}};
     Handle<Gallery> menu;
@@ -147,6 +201,28 @@ TEST_F(GalleryTest, IsWorkedByPointer) {
     session.Wait(2);
     EXPECT_EQ(menu->carousel->selectedPage, 1);
     EXPECT_NEAR(RectOf(menu->carousel->content().Child(1)).x, window.x, 1);
+    // Let go a third of the way to the next page, slowly: it goes back.
+    drive::Drag(session, window.Center(), window.Center() - Vec2{window.width * 0.3f, 0}, 0.6f);
+    session.Wait(2);
+    EXPECT_EQ(menu->carousel->selectedPage, 1);
+    EXPECT_NEAR(RectOf(menu->carousel->content().Child(1)).x, window.x, 1);
+
+    const Vec2 onPlay = RectOf(Find("Play")).Center();
+    drive::Drag(session, onPlay, onPlay + Vec2{0, -120}, 0.3f);
+    session.Wait(1);
+    EXPECT_FALSE(menu->popup->GetNode().IsActive()) << "a drag that starts on a button is no click";
+    drive::Tap(session, onPlay);
+    session.Wait(1);
+    ASSERT_TRUE(menu->popup->IsInteractable());
+    drive::Tap(session, RectOf(menu->list).Center());
+    EXPECT_THAT(menu->clicks, testing::SizeIs(1)) << "the popup covers the screen";
+    for (const char* way : {"Ok", "Back"}) {
+        drive::Tap(session, RectOf(Find(way, *menu->popup)).Center());
+        session.Wait(1);
+        EXPECT_FALSE(menu->popup->GetNode().IsActive()) << way;
+        EXPECT_TRUE(menu->IsInteractable()) << way;
+        if (std::string_view(way) == "Ok") drive::Tap(session, onPlay), session.Wait(1);
+    }
 }
 
 TEST_F(GalleryTest, IsWorkedByGamepad) {
@@ -168,24 +244,32 @@ TEST_F(GalleryTest, IsWorkedByGamepad) {
 
     Press(PadButton::DpadRight, 4);
     EXPECT_EQ(menu->carousel->selectedPage, 2);
+    session.Wait(1);
+    EXPECT_NEAR(RectOf(menu->carousel->content().Child(2)).x, RectOf(menu->carousel).x, 1) << "it snaps";
     menu->ShowSpinner();
     session.Wait(0.5f);
     KeepShot("spinner");
 }
 
+// Wider windows are pillarboxed to 16:9; taller ones show more of the screen below.
 TEST_F(GalleryTest, FitsEveryWindow) {
-    for (auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}, {3840, 2160}}) {
+    const struct {
+        int width, height, viewportWidth;
+    } windows[] = {{1024, 768, 1024}, {1280, 720, 1280}, {2560, 1080, 1920}, {3840, 2160, 3840}};
+    for (const auto& [width, height, viewportWidth] : windows) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
         GetScreen().Resize(width, height);
         session.Wait(0.5f);
-        const Rect screen = Rect::FromCorners({}, GetScreen().Size());
-        for (const ui::Label* label : menu->GetNode().GetAllInChildren<ui::Label>())
-            EXPECT_FALSE(label->Layout().isCut) << label->Text() << " at " << width;
-        for (const ui::Image* image : menu->GetNode().GetAllInChildren<ui::Image>()) {
-            if (image->GetNode().GetInParents<ui::Mask>()) continue;
-            EXPECT_TRUE(screen.Contains(RectOf(*image).Min()) && screen.Contains(RectOf(*image).Max()))
-                << image->GetNode().Path() << " at " << width;
-        }
+        EXPECT_EQ(GetScreen().Width(), viewportWidth);
+        ExpectEverythingFits(*menu);
         KeepShot(fmt::format("gallery-{}x{}", width, height));
+
+        menu->menuManager->PushMenu(menu->popup);
+        session.Wait(0.5f);
+        ExpectEverythingFits(*menu->popup);
+        KeepShot(fmt::format("popup-{}x{}", width, height));
+        menu->menuManager->PopMenu();
+        session.Wait(0.5f);
     }
 }
 

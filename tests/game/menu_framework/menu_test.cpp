@@ -3,9 +3,9 @@
 
 #include "content/kit/kit.h"
 #include "engine/input/input.h"
-#include "game/account/player_account.h"
+#include "game/account/account_test.h"
 #include "game/foundation/game_engine_input.h"
-#include "game/game_test.h"
+#include "game/services/ads/game_engine_ads.h"
 
 namespace fw {
 namespace {
@@ -37,7 +37,7 @@ public:
     }
 };
 
-class MenuTest : public GameTest {
+class MenuTest : public AccountTest {
 protected:
     MenuTest() {
         GetScene().Register("Menus", [this](Node& root) {
@@ -156,6 +156,42 @@ TEST_F(MenuTest, ADestroyedMenuHearsNothingMore) {
     EXPECT_THAT(Settle(), IsEmpty());
 }
 
+TEST_F(MenuTest, AnInterstitialAnswerReachesOnlyAMenuThatIsStillOpen) {
+    struct CountingAdapter : GameEngineAdsAdapter {
+        int shown = 0;
+        bool ShowInterstitial() override { return ++shown, true; }
+    };
+    // Only B is offered one.
+    Tamper().onScript = [](const online::ScriptRequest& request, online::ScriptResult& answer) {
+        if (request.name == "ShouldShowInterstitial" && request.arguments["Tag"] == "B")
+            answer.value = {{"Show", true}};
+    };
+    LogIn();
+    auto& adapter = *new CountingAdapter;
+    GameEngineAds::Instance()->adapter.reset(&adapter);
+
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        int shown;
+    } cases[] = {{"still open", {}, 1},
+                 {"closing", [&] { manager->ShowMenu(c); }, 0},
+                 {"destroyed", [&] { b->GetNode().DestroyNow(); }, 0}};
+    for (const auto& [name, meanwhile, shown] : cases) {
+        SCOPED_TRACE(name);
+        manager->ShowMenu(a);
+        Settle();
+        adapter.shown = 0;
+        manager->ShowMenu(b);
+        // The open hook asks in this tick; the answer comes in a later one.
+        Tick();
+        ASSERT_TRUE(b->IsOpen());
+        CallIfSet(meanwhile);
+        Settle();
+        EXPECT_EQ(adapter.shown, shown);
+    }
+}
+
 TEST_F(MenuTest, WithoutAMenuTheDelayedOpenPassesAndTheFallbackComes) {
     manager->menuGameMode = c;
     manager->ShowMenu(b, true, 0.2f);
@@ -181,6 +217,14 @@ TEST_F(MenuTest, TheSpinnerTakesInputUntilItsTimeIsUp) {
 }
 
 TEST_F(MenuTest, TheQueueBearsASceneWithoutPopups) {
+    Tamper().onNews = [](std::vector<online::NewsItem>& news) { news = {{"news", {}, "{}"}}; };
+    LogIn();
+    Administer([](online::Player& player) {
+        player.AddReward({.id = "Test", .title = "A GIFT", .amounts = {{"CA", 3}}});
+    });
+    ASSERT_TRUE(Account().GetPopupableReward());
+    ASSERT_TRUE(Account().GetNotificationForTypes(~0));
+
     b->SetNotificationsEnabled(true);
     EXPECT_FALSE(b->notificationsEnabled());
     EXPECT_TRUE(log.Contains("Menu: Not enabling notifications"));
@@ -189,6 +233,9 @@ TEST_F(MenuTest, TheQueueBearsASceneWithoutPopups) {
     PlayerAccount::Instance()->spinConfigurations.Free->CanSpin = true;
     a->SetNotificationsEnabled(true);
     EXPECT_FALSE(a->NotificationShow());
+    EXPECT_FALSE(a->NotificationIsShown());
+    EXPECT_TRUE(a->NotificationIsTypeAllowed(GameEnginePlayerAccountNotification::Reward));
+    EXPECT_EQ(manager->CurrentMenu, a.Get());
     manager->menuWheel = c;
     EXPECT_TRUE(a->NotificationShow());
     EXPECT_EQ(manager->CurrentMenu, c.Get());
