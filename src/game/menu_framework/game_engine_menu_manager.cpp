@@ -46,8 +46,9 @@ void GameEngineMenuManager::ShowMenu(GameEngineMenu* menu, MenuCallbacks callbac
 void GameEngineMenuManager::ShowMenu(GameEngineMenu* menu, bool setPrevious, float overrideOpenMenuTime,
                                      MenuCallbacks callbacks) {
     if (menu == CurrentMenu) return;
-    CloseCurrentMenu();
-    GameEngineMenu* closed = std::exchange(CurrentMenu, menu);
+    const Handle<GameEngineMenu> closed = CloseCurrentMenu(menu);
+    if (menu && menu == CurrentMenu) return;  // a closing hook has shown it already
+    CurrentMenu = menu;
     if (!menu) return;
 
     if (menu->IsClosing && menu->GetAnimator()) {
@@ -85,8 +86,8 @@ void GameEngineMenuManager::PopMenu(bool ignoreNotify) {
     if (!popMenus.empty()) popMenus.pop_back();
 
     if (revealed && !ignoreNotify) revealed->OnMenuPop(CurrentMenu);
-    CloseCurrentMenu();
-    const Handle<GameEngineMenu> closed = std::exchange(CurrentMenu, revealed);
+    const Handle<GameEngineMenu> closed = CloseCurrentMenu(revealed);
+    CurrentMenu = revealed;
     if (!revealed) return;
 
     revealed->CanvasGroup().interactable = true;
@@ -98,12 +99,28 @@ void GameEngineMenuManager::BackMenu() {
     ShowMenu(CurrentMenu->previousMenu, false, kOwnDelay);
 }
 
-void GameEngineMenuManager::CloseCurrentMenu() {
-    const Handle<GameEngineMenu> closing = CurrentMenu;
-    if (!closing) return;
-    closing->IsClosing = true;
-    closing->OnMenuClosing();
-    if (closing) closing->SetIsOpen(false);
+Handle<GameEngineMenu> GameEngineMenuManager::CloseCurrentMenu(const GameEngineMenu* keep) {
+    Handle<GameEngineMenu> closed;
+    while (CurrentMenu && CurrentMenu != closed && CurrentMenu != keep) {
+        closed = CurrentMenu;
+        // Called again from its own closing hook, which goes on to show another menu.
+        if (std::exchange(closed->IsClosing, true)) break;
+        closed->OnMenuClosing();
+        if (closed) Close(*closed);
+    }
+    return closed;
+}
+
+void GameEngineMenuManager::Close(GameEngineMenu& menu) {
+    menu.SetIsOpen(false);
+    // A menu whose open has not begun, because of its delay or because it was shown in this very frame, has no close
+    // to play, and would stay active and unseen.
+    const Animator* animator = menu.GetAnimator();
+    if (menu.openImmediateAndSkipAnimation || !animator || !menu.GetNode().IsActiveInScene()) return;
+    if (!menu.IsClosing || !animator->IsInState("Closed") || animator->IsInTransition()) return;
+    const Handle<GameEngineMenu> closing = menu;
+    closing->_OnMenuClose();
+    if (closing && closing->IsClosing) closing->_OnMenuClosed();
 }
 
 void GameEngineMenuManager::BringUp(GameEngineMenu& menu, MenuCallbacks callbacks, float overrideOpenMenuTime) {
@@ -119,7 +136,7 @@ void GameEngineMenuManager::OpenMenu(GameEngineMenu& menu, float overrideOpenMen
     const float delay = overrideOpenMenuTime == kOwnDelay ? menu.openDelayTime : overrideOpenMenuTime;
     if (delay != 0)
         After("DelayedOpenMenu", delay, [this] { DelayedOpenMenu(); });
-    else if (!menu.IsClosing)  // its opening hook may have shown another menu already
+    else if (&menu == CurrentMenu)  // its opening hook may have shown another menu already
         menu.SetIsOpen(true);
 }
 

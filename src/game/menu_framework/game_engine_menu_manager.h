@@ -74,7 +74,10 @@ private:
     static bool MenuChainContains(const GameEngineMenu* menuChain, const GameEngineMenu& menu);
     static Routine LoadLevel(std::string sceneName);
 
-    void CloseCurrentMenu();
+    /// Answers the menu that it closed last: a closing hook may show a menu of its own, which is closed in turn,
+    /// unless it is `keep`.
+    Handle<GameEngineMenu> CloseCurrentMenu(const GameEngineMenu* keep = nullptr);
+    static void Close(GameEngineMenu& menu);
     void BringUp(GameEngineMenu& menu, MenuCallbacks callbacks, float overrideOpenMenuTime);
     void OpenMenu(GameEngineMenu& menu, float overrideOpenMenuTime);
     void DelayedOpenMenu();

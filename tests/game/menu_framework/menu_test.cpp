@@ -43,6 +43,7 @@ protected:
         GetScene().Register("Menus", [this](Node& root) {
             const kit::MenuScene scene = kit::AddMenuScene(root);
             manager = scene.manager;
+            screens = scene.screens;
             a = Add(scene.screens, "A");
             b = Add(scene.screens, "B");
             c = Add(scene.screens, "C");
@@ -72,6 +73,7 @@ protected:
 
     std::vector<std::string> trace;
     Handle<MenuManager> manager;
+    Handle<Node> screens;
     Handle<TracedMenu> a, b, c;
 };
 
@@ -134,8 +136,86 @@ TEST_F(MenuTest, AnyOpenHookMayShowAnotherMenu) {
         Settle();
         Settle();
         EXPECT_TRUE(c->IsInteractable());
-        EXPECT_FALSE(b->IsInteractable());
+        EXPECT_FALSE(b->GetNode().IsActive());
+        EXPECT_FALSE(b->IsClosing);
         EXPECT_EQ(b->CanvasGroup().alpha, 0);
+    }
+}
+
+TEST_F(MenuTest, AMenuClosedBeforeItsOpenBeganClosesAtOnce) {
+    const std::pair<const char*, float> delays[] = {{"in the same frame", 0}, {"during its delay", 0.5f}};
+    for (const auto& [name, delay] : delays) {
+        SCOPED_TRACE(name);
+        manager->ShowMenu(b, true, delay);
+        manager->ShowMenu(c);
+        EXPECT_FALSE(b->GetNode().IsActive());
+        EXPECT_FALSE(b->IsClosing);
+        EXPECT_THAT(Settle(), testing::IsSupersetOf({"B close", "B closed", "C opened"}));
+        EXPECT_TRUE(c->IsInteractable());
+        manager->ShowMenu(a);
+        Settle();
+    }
+}
+
+TEST_F(MenuTest, PushesAndPopsInOrderAtTimeScaleZero) {
+    Time::SetScale(0);
+    manager->PushMenu(b);
+    EXPECT_THAT(Settle(), ElementsAre("A push", "B opening", "A pushed", "B open", "B opened"));
+    manager->PushMenu(c);
+    EXPECT_THAT(Settle(), ElementsAre("B push", "C opening", "B pushed", "C open", "C opened"));
+    EXPECT_FALSE(a->IsInteractable());
+    EXPECT_FALSE(b->IsInteractable());
+
+    manager->PopMenu();
+    EXPECT_THAT(Settle(), ElementsAre("B pop", "C closing", "B poped", "C close", "C closed"));
+    EXPECT_TRUE(b->IsInteractable());
+    manager->PopMenu(true);
+    EXPECT_THAT(Settle(), ElementsAre("B closing", "B close", "B closed"));
+    EXPECT_TRUE(a->IsInteractable());
+    EXPECT_EQ(manager->CurrentMenu, a.Get());
+}
+
+// Whichever call comes last leaves its menu on screen, and every other menu closed.
+TEST_F(MenuTest, AnyCloseHookMayShowAnotherMenu) {
+    for (const char* hook : {"closing", "close", "closed"}) {
+        SCOPED_TRACE(hook);
+        manager->ShowMenu(b);
+        Settle();
+        b->on[hook] = [&] { manager->ShowMenu(c); };
+        manager->ShowMenu(a);
+        Settle();
+        Settle();
+        const std::string hookCameLast = hook == std::string_view("closing") ? "A" : "C";
+        ASSERT_TRUE(manager->CurrentMenu);
+        EXPECT_EQ(manager->CurrentMenu->GetNode().name, hookCameLast);
+        for (const TracedMenu* menu : {a.Get(), b.Get(), c.Get()}) {
+            const bool isCurrent = menu == manager->CurrentMenu;
+            EXPECT_EQ(menu->GetNode().IsActive(), isCurrent) << menu->GetNode().name;
+            EXPECT_EQ(menu->IsInteractable(), isCurrent) << menu->GetNode().name;
+        }
+        manager->ShowMenu(a);
+        Settle();
+    }
+}
+
+TEST_F(MenuTest, AMenuMayDestroyItselfFromAnyHook) {
+    for (const char* hook : {"opening", "open", "opened", "closing", "close", "closed"}) {
+        SCOPED_TRACE(hook);
+        Handle<TracedMenu> doomed = Add(*screens, "Doomed");
+        doomed->on[hook] = [&] { doomed->GetNode().Destroy(); };
+        manager->ShowMenu(doomed);
+        Settle();
+        manager->ShowMenu(b);
+        Settle();
+        EXPECT_FALSE(doomed);
+        EXPECT_EQ(manager->CurrentMenu, b.Get());
+        EXPECT_TRUE(b->IsInteractable());
+        manager->BackMenu();
+        Settle();
+        EXPECT_TRUE(manager->CurrentMenu ? manager->CurrentMenu->IsInteractable() : true);
+        manager->ShowMenu(a);
+        Settle();
+        EXPECT_TRUE(a->IsInteractable());
     }
 }
 
