@@ -207,6 +207,16 @@ TEST_F(GalleryTest, IsWorkedByPointer) {
     EXPECT_EQ(menu->carousel->selectedPage, 1);
     EXPECT_NEAR(RectOf(menu->carousel->content().Child(1)).x, window.x, 1);
 
+    auto& slider = Find("Slider").Require<ui::Slider>();
+    const Rect track = ui::BoxOf(*slider.handle->GetNode().Parent()).ScreenRect();
+    drive::Drag(session, RectOf(*slider.handle).Center(), {track.Max().x + 40, track.Center().y}, 0.3f);
+    EXPECT_EQ(slider.Value(), 1);
+    auto& field = Find("Name").Require<ui::TextField>();
+    drive::Tap(session, RectOf(field).Center());
+    drive::Type(session, "Ada");
+    EXPECT_EQ(field.Text(), "Ada");
+    drive::HoldKey(session, Key::Return);
+
     const Vec2 onPlay = RectOf(Find("Play")).Center();
     drive::Drag(session, onPlay, onPlay + Vec2{0, -120}, 0.3f);
     session.Wait(1);
@@ -241,6 +251,13 @@ TEST_F(GalleryTest, IsWorkedByGamepad) {
     KeepShot("popup");
     Press(PadButton::B);
     EXPECT_EQ(ui::Events().Selected()->name, "Play");
+
+    Press(PadButton::DpadDown, 2);
+    ASSERT_EQ(ui::Events().Selected()->name, "Slider");
+    Press(PadButton::DpadRight, 2);
+    EXPECT_NEAR(Find("Slider").Require<ui::Slider>().Value(), 0.6f, 1e-4f);
+    Press(PadButton::DpadUp, 2);
+    ASSERT_EQ(ui::Events().Selected()->name, "Play");
 
     Press(PadButton::DpadRight, 4);
     EXPECT_EQ(menu->carousel->selectedPage, 2);

@@ -327,6 +327,8 @@ TEST_F(MenuTest, StartingAGameLoadsBehindTheLoadingScreen) {
     EXPECT_TRUE(manager->canvasLoading->IsActive());
     EXPECT_THAT(Settle(), IsEmpty());
     EXPECT_EQ(GetScene().Name(), "Level");
+    PlayerAccount::onOfferReceived.Raise();
+    EXPECT_THAT(Settle(), IsEmpty()) << "the menu that was open went with its scene";
 }
 
 }  // namespace
