@@ -268,7 +268,7 @@ TEST_F(GalleryTest, IsWorkedByGamepad) {
     KeepShot("spinner");
 }
 
-// Wider windows are pillarboxed to 16:9; taller ones show more of the screen below.
+// Wider windows are pillarboxed to 16:9; at 4:3 the screen is 852 units high.
 TEST_F(GalleryTest, FitsEveryWindow) {
     const struct {
         int width, height, viewportWidth;
