@@ -6,7 +6,7 @@ namespace {
 constexpr std::pair<std::string_view, Place (*)()> kPlaces[] = {
     {"meadow", Meadow},
     {"evening_meadow", EveningMeadow},
-    {"beach", Meadow},
+    {"beach", Beach},
     {"forest", Forest},
     {"haunted_forest", HauntedForest},
     {"canyon", Canyon},

@@ -8,6 +8,7 @@ namespace fw::content {
 
 Place Meadow();
 Place EveningMeadow();
+Place Beach();
 Place Forest();
 /// The forest at nightfall, with a graveyard in it.
 Place HauntedForest();
