@@ -23,12 +23,14 @@ PropKind Palm(float lean, float height) {
     near.Speckle(0.05f);
     for (size_t i = 1; i < spine.size(); ++i) {
         const auto radius = [&](size_t at) { return Lerp(0.36f, 0.2f, float(at) / float(spine.size() - 1)); };
-        near.Paint(kTrunk.Shaded(i % 2 ? 1 : 0.82f)).Taper(spine[i - 1], spine[i], radius(i - 1), radius(i), 4, Cap::None);
+        near.Paint(kTrunk.Shaded(i % 2 ? 1 : 0.82f))
+            .Taper(spine[i - 1], spine[i], radius(i - 1), radius(i), 4, Cap::None);
     }
     far.Paint(kTrunk).Taper(spine.front(), crown, 0.4f, 0.2f, 3, Cap::None);
     near.Paint(Color::Hex(0x7A5230)).Sphere(crown + Vec3{0.1f, -0.3f, -0.25f}, 0.3f, 4);
     // Each frond is a ridged strip that arches out and droops: its corners, out from the crown.
-    constexpr Vec3 kRib[] = {{0, 0.1f, 0.1f}, {1.3f, 0.6f, 0.55f}, {2.6f, 0.3f, 0.5f}, {3.5f, -0.8f, 0}};  // out, up, half
+    constexpr Vec3 kRib[] = {
+        {0, 0.1f, 0.1f}, {1.3f, 0.6f, 0.55f}, {2.6f, 0.3f, 0.5f}, {3.5f, -0.8f, 0}};  // out, up, half
     for (int frond = 0; frond < kFrondCount; ++frond) {
         const float angle = 2 * kPi * (float(frond) + 0.3f * float(frond % 2)) / kFrondCount;
         const Vec3 out{std::cos(angle), 0, std::sin(angle)}, side{-out.z, 0, out.x};
@@ -42,7 +44,8 @@ PropKind Palm(float lean, float height) {
             near.Quad(at(i - 1, -1), at(i, -1), at(i, 0), at(i - 1, 0));
             near.Quad(at(i - 1, 0), at(i, 0), at(i, 1), at(i - 1, 1));
         }
-        if (frond % 2 == 0) far.Paint(kFronds).Triangle(at(0, 0), at(1, -1), at(3, 0)).Triangle(at(0, 0), at(3, 0), at(1, 1));
+        if (frond % 2 == 0)
+            far.Paint(kFronds).Triangle(at(0, 0), at(1, -1), at(3, 0)).Triangle(at(0, 0), at(3, 0), at(1, 1));
     }
     return {.mesh = near.Build(),
             .farMesh = far.Build(),
@@ -66,7 +69,8 @@ PropKind Marram() {
     MeshBuilder blades;
     blades.Paint(kMarram);
     for (float lean : {-0.45f, -0.2f, 0.05f, 0.3f, 0.5f})
-        blades.Triangle({lean / 3 - 0.07f, 0, 0}, {lean, 0.9f - std::abs(lean) / 2, lean / 2}, {lean / 3 + 0.07f, 0, 0});
+        blades.Triangle({lean / 3 - 0.07f, 0, 0}, {lean, 0.9f - std::abs(lean) / 2, lean / 2},
+                        {lean / 3 + 0.07f, 0, 0});
     return {.mesh = blades.Build(), .material = MakeMaterial({.lit = false, .twoSided = true}), .radius = 0.5f};
 }
 
@@ -82,19 +86,24 @@ PropKind Shells() {
 
 PropKind Starfish() {
     MeshBuilder model;
-    model.Paint(Color::Hex(0xFF8A3D)).Push(kUp * 0.04f, Euler(-90, 0, 0)).Extrude(StarOutline(5, 0.45f, 0.16f), 0, 0.06f);
+    model.Paint(Color::Hex(0xFF8A3D))
+        .Push(kUp * 0.04f, Euler(-90, 0, 0))
+        .Extrude(StarOutline(5, 0.45f, 0.16f), 0, 0.06f);
     return {.mesh = model.Pop().Build(), .radius = 0.5f};
 }
 
 /// A giant's seashell, a spire in bands of cream and pink that lies on its side with its mouth to the camera.
 PropKind Conch() {
-    constexpr Vec2 kProfile[] = {{1.2f, -0.2f}, {2.6f, 0.8f}, {2.9f, 2}, {2.3f, 3.2f}, {1.6f, 4.3f}, {0.9f, 5.3f}, {0, 6.4f}};
+    constexpr Vec2 kProfile[] = {{1.2f, -0.2f}, {2.6f, 0.8f}, {2.9f, 2}, {2.3f, 3.2f},
+                                 {1.6f, 4.3f},  {0.9f, 5.3f}, {0, 6.4f}};
     MeshBuilder model;
     model.Push({-1.5f, 1.8f, 0.6f}, Euler(0, 0, -62)).Speckle(0.04f);
     for (size_t i = 1; i < std::size(kProfile); ++i)
         model.Paint(i % 2 ? kShell : Color::Hex(0xF7B7A3)).Lathe({}, {kProfile[i - 1], kProfile[i]}, 9);
     model.Pop().Speckle(0).Paint(Color::Hex(0xFF9FB0)).Push({-0.9f, 1.3f, -1.7f}, Euler(0, 0, 20));
-    model.Ellipsoid({}, {1.5f, 1.8f, 0.5f}, 7).Paint(Color::Hex(0xC2566E)).Ellipsoid({0, 0, -0.2f}, {1, 1.3f, 0.45f}, 6);
+    model.Ellipsoid({}, {1.5f, 1.8f, 0.5f}, 7)
+        .Paint(Color::Hex(0xC2566E))
+        .Ellipsoid({0, 0, -0.2f}, {1, 1.3f, 0.45f}, 6);
     return {.mesh = model.Pop().Build(), .radius = 4, .solidRadius = 2.5f};
 }
 
@@ -124,7 +133,8 @@ PropKind Gulls() {
     for (Vec2 bird : {Vec2{0, 0}, Vec2{120, 1.2f}, Vec2{250, -0.8f}}) {  // angle, height
         flock.Push(kUp * bird.y, Euler(0, bird.x, 0)).Push(kRight * -6.0f, Euler(0, 0, -18));
         flock.Paint(kWhite).Cone(kForward * 0.45f, kForward * -0.8f, 0.2f, 4).Mirrored(0, [&] {
-            flock.Paint(Color::Hex(0xDCE4EE)).Quad({0, 0, -0.3f}, {0, 0, 0.3f}, {0.9f, 0.35f, 0.4f}, {0.9f, 0.35f, -0.2f});
+            flock.Paint(Color::Hex(0xDCE4EE))
+                .Quad({0, 0, -0.3f}, {0, 0, 0.3f}, {0.9f, 0.35f, 0.4f}, {0.9f, 0.35f, -0.2f});
             flock.Paint(kWingTips).Triangle({0.9f, 0.35f, -0.2f}, {0.9f, 0.35f, 0.4f}, {1.6f, 0.1f, 0});
         });
         flock.Paint(kBeak).Cone(kForward * 0.45f, kForward * 0.8f, 0.08f, 3).Pop().Pop();
@@ -169,7 +179,12 @@ std::vector<Scatter> Shore() {
         {.prop = "sailboat", .density = 1.2f, .distance = {10, 120}, .scale = {0.8f, 1.3f}},
         {.prop = "rowboat", .density = 1.5f, .distance = {4, 40}, .drawDistance = 90},
         {.prop = "buoy", .density = 2, .distance = {3, 30}, .drawDistance = 80},
-        {.prop = "dune", .density = 7, .distance = {4, 40}, .scale = {0.6f, 1.4f}, .clumping = 0.5f, .drawDistance = 80},
+        {.prop = "dune",
+         .density = 7,
+         .distance = {4, 40},
+         .scale = {0.6f, 1.4f},
+         .clumping = 0.5f,
+         .drawDistance = 80},
         {.prop = "parasol", .density = 4, .distance = {3, 22}, .clumping = 0.85f, .drawDistance = 70},
         {.prop = "parasol_teal", .density = 4, .distance = {3, 22}, .clumping = 0.85f, .drawDistance = 70},
         {.prop = "surfboards", .density = 1.5f, .distance = {3, 18}, .drawDistance = 60},

@@ -25,7 +25,9 @@ PropKind Hut(Color paint) {
         model->Paint(kWhite).Box({0, kEaves / 2, 0.1f}, {2 * kHalf, kEaves, 2.4f});
         model->Extrude({{-kHalf, kEaves}, {0, kEaves + 0.9f}, {kHalf, kEaves}}, kFront, 1.3f);
         model->Paint(paint).Mirrored(0, [&] {
-            model->Extrude({{0, kEaves + 1.25f}, {0, kEaves + 1.0f}, {kHalf + 0.3f, kEaves - 0.15f},
+            model->Extrude({{0, kEaves + 1.25f},
+                            {0, kEaves + 1.0f},
+                            {kHalf + 0.3f, kEaves - 0.15f},
                             {kHalf + 0.3f, kEaves + 0.1f}},
                            kFront - 0.3f, 1.6f);
         });
@@ -52,10 +54,12 @@ PropKind Parasol(Color stripes) {
         const float angle = 2 * kPi * float(gore) / kGores;
         return Vec3{kRimMetres * std::cos(angle), kRimHeight, kRimMetres * std::sin(angle)};
     };
-    for (int gore = 0; gore < kGores; ++gore) model.Paint(gore % 2 ? kWhite : stripes).Triangle(kTip, rim(gore + 1), rim(gore));
+    for (int gore = 0; gore < kGores; ++gore)
+        model.Paint(gore % 2 ? kWhite : stripes).Triangle(kTip, rim(gore + 1), rim(gore));
     model.Push({0.9f, 0.03f, 0.1f}, Euler(0, 15, 0));
     for (int band = 0; band < 4; ++band)
-        model.Paint(band % 2 ? kWhite : stripes.Shaded(0.85f)).Box({0, 0, -0.68f + 0.45f * float(band)}, {0.9f, 0.04f, 0.45f});
+        model.Paint(band % 2 ? kWhite : stripes.Shaded(0.85f))
+            .Box({0, 0, -0.68f + 0.45f * float(band)}, {0.9f, 0.04f, 0.45f});
     return {.mesh = model.Pop().Build(), .radius = 1.6f};
 }
 
@@ -65,7 +69,10 @@ PropKind Surfboards() {
     constexpr Color kColors[] = {kCoral, kTeal, kSunny};
     for (Vec3 board : kBoards) {
         model.Push({board.x, 0, 0}, Euler(0, 0, board.y)).Paint(kColors[size_t(board.z)]);
-        model.Ellipsoid(kUp * 0.95f, {0.26f, 1.2f, 0.05f}, 6).Paint(kWhite).Box({0, 1, -0.05f}, {0.05f, 1.9f, 0.02f}).Pop();
+        model.Ellipsoid(kUp * 0.95f, {0.26f, 1.2f, 0.05f}, 6)
+            .Paint(kWhite)
+            .Box({0, 1, -0.05f}, {0.05f, 1.9f, 0.02f})
+            .Pop();
     }
     return {.mesh = model.Build(), .radius = 1};
 }
@@ -73,8 +80,11 @@ PropKind Surfboards() {
 /// A hull that is `length` metres long, its keel at the origin, with a band of paint below its gunwale.
 void AddHull(MeshBuilder& model, float length, float beam, float depth, Color band) {
     const float half = length / 2;
-    const std::vector<Vec2> plan{{-half, -beam / 2}, {-half, beam / 2}, {half * 0.3f, beam / 2 + 0.05f},
-                                 {half, 0},          {half * 0.3f, -beam / 2 - 0.05f}};
+    const std::vector<Vec2> plan{{-half, -beam / 2},
+                                 {-half, beam / 2},
+                                 {half * 0.3f, beam / 2 + 0.05f},
+                                 {half, 0},
+                                 {half * 0.3f, -beam / 2 - 0.05f}};
     // Turned so that the outline lies flat and the slab rises from the keel.
     model.Push({}, Euler(-90, 0, 0)).Paint(kWhite).Extrude(plan, -depth, 0.1f);
     std::vector<Vec2> wider;
@@ -99,7 +109,9 @@ PropKind Sailboat() {
     model.Beam({0.3f, 1.2f, 0}, {-1.9f, 1.2f, 0}, Vec2{0.08f});
     model.Paint(kWhite).Triangle({0.25f, 1.3f, 0}, {0.28f, 5.8f, 0}, {-1.85f, 1.3f, 0});
     model.Paint(kCoral).Triangle({0.4f, 5.5f, 0}, {2.2f, 0.9f, 0}, {0.4f, 1.1f, 0});
-    return {.radius = 2.4f, .floats = true, .furnish = [mesh = model.Build(), material = MakeMaterial({.twoSided = true})](Node& node) {
+    return {.radius = 2.4f,
+            .floats = true,
+            .furnish = [mesh = model.Build(), material = MakeMaterial({.twoSided = true})](Node& node) {
                 Rock(node, mesh, 3).GetNode().Require<MeshRenderer>().material = material;
             }};
 }
@@ -131,7 +143,10 @@ PropKind LifeguardTower() {
     model.Paint(kDriftwood).Box(kUp * 3.0f, {2.2f, 0.2f, 2.2f});
     model.Paint(kLighthouseRed).Box(kUp * 3.9f, {1.8f, 1.6f, 1.8f}).Paint(kWhite).Box(kUp * 4.85f, {2.3f, 0.3f, 2.3f});
     model.Paint(Color::Hex(0x9FD8E8)).Panel({0, 4.1f, -0.92f}, {1.3f, 0.7f});
-    model.Paint(kDriftwood).Cylinder(kUp * 5.0f, kUp * 6.6f, 0.04f, 3).Paint(kSunny).Triangle({0, 6.6f, 0}, {0.8f, 6.35f, 0}, {0, 6.1f, 0});
+    model.Paint(kDriftwood)
+        .Cylinder(kUp * 5.0f, kUp * 6.6f, 0.04f, 3)
+        .Paint(kSunny)
+        .Triangle({0, 6.6f, 0}, {0.8f, 6.35f, 0}, {0, 6.1f, 0});
     return {.mesh = model.Build(), .radius = 1.8f, .solidRadius = 1.1f, .levelsGround = true};
 }
 
@@ -139,9 +154,13 @@ PropKind Sandcastle() {
     MeshBuilder model;
     model.Paint(kSandcastle).Speckle(0.05f).Box(kUp * 0.2f, {1.6f, 0.7f, 1.3f});
     for (Vec2 tower : {Vec2{-0.7f, -0.55f}, {0.7f, -0.55f}, {-0.7f, 0.55f}, {0.7f, 0.55f}})
-        model.Cylinder({tower.x, -0.1f, tower.y}, {tower.x, 0.95f, tower.y}, 0.3f, 5).Cone({tower.x, 0.95f, tower.y}, {tower.x, 1.3f, tower.y}, 0.34f, 5);
+        model.Cylinder({tower.x, -0.1f, tower.y}, {tower.x, 0.95f, tower.y}, 0.3f, 5)
+            .Cone({tower.x, 0.95f, tower.y}, {tower.x, 1.3f, tower.y}, 0.34f, 5);
     model.Cylinder(kUp * 0.5f, kUp * 1.35f, 0.42f, 6).Speckle(0);
-    model.Paint(kWhite).Cylinder(kUp * 1.3f, kUp * 2.0f, 0.02f, 3).Paint(kCoral).Triangle(kUp * 2.0f, {0.4f, 1.85f, 0}, kUp * 1.7f);
+    model.Paint(kWhite)
+        .Cylinder(kUp * 1.3f, kUp * 2.0f, 0.02f, 3)
+        .Paint(kCoral)
+        .Triangle(kUp * 2.0f, {0.4f, 1.85f, 0}, kUp * 1.7f);
     return {.mesh = model.Build(), .radius = 1.1f};
 }
 
@@ -155,9 +174,9 @@ PropKind Lighthouse() {
     for (int band = 0; band < kBands; ++band) {
         const auto at = [&](int step) { return float(step) / kBands; };
         model.Paint(band % 2 ? kWhite : kLighthouseRed)
-            .Taper(kUp * Lerp(kFootMetres, kGalleryMetres, at(band)), kUp * Lerp(kFootMetres, kGalleryMetres, at(band + 1)),
-                   Lerp(kFootRadius, kTopRadius, at(band)), Lerp(kFootRadius, kTopRadius, at(band + 1)), kSides,
-                   band == 0 ? Cap::None : Cap::Flat);
+            .Taper(kUp * Lerp(kFootMetres, kGalleryMetres, at(band)),
+                   kUp * Lerp(kFootMetres, kGalleryMetres, at(band + 1)), Lerp(kFootRadius, kTopRadius, at(band)),
+                   Lerp(kFootRadius, kTopRadius, at(band + 1)), kSides, band == 0 ? Cap::None : Cap::Flat);
     }
     model.Paint(kNavy).Cylinder(kUp * kGalleryMetres, kUp * (kGalleryMetres + 0.35f), 2.4f, kSides);
     model.Torus(kUp * (kGalleryMetres + 1.0f), kUp, 2.3f, 0.06f, kSides, 3);
@@ -168,15 +187,20 @@ PropKind Lighthouse() {
     // The keeper's cottage, at the foot of the tower.
     model.Paint(kWhite).Box({3.6f, 1.7f, 0.8f}, {3.4f, 2.4f, 2.8f}).Paint(kLighthouseRed);
     model.Extrude({{1.7f, 2.9f}, {3.6f, 4.3f}, {5.5f, 2.9f}}, -0.8f, 2.4f);
-    model.Paint(kNavy).Panel({3.6f, 1.5f, -0.62f}, {0.8f, 1.6f}).Paint(Color::Hex(0x9FD8E8)).Panel({4.8f, 1.9f, -0.62f}, Vec2{0.7f});
+    model.Paint(kNavy)
+        .Panel({3.6f, 1.5f, -0.62f}, {0.8f, 1.6f})
+        .Paint(Color::Hex(0x9FD8E8))
+        .Panel({4.8f, 1.9f, -0.62f}, Vec2{0.7f});
     MeshBuilder beams;
-    beams.Paint(Color::Hex(0xFFF4B0).WithAlpha(0.22f)).Mirrored(0, [&] { beams.Cone({18, 0, 0}, {0.8f, 0, 0}, 2.2f, 6); });
+    beams.Paint(Color::Hex(0xFFF4B0).WithAlpha(0.22f)).Mirrored(0, [&] {
+        beams.Cone({18, 0, 0}, {0.8f, 0, 0}, 2.2f, 6);
+    });
     return {.mesh = model.Build(),
             .radius = 6,
             .solidRadius = 3,
             .levelsGround = true,
-            .furnish = [mesh = beams.Build(), glow = MakeMaterial({.surface = Surface::Transparent, .lit = false})](
-                           Node& node) {
+            .furnish = [mesh = beams.Build(),
+                        glow = MakeMaterial({.surface = Surface::Transparent, .lit = false})](Node& node) {
                 Node& lamp = node.AddChild("Lamp", kUp * (kGalleryMetres + 1.2f));
                 MeshRenderer& look = lamp.Add<MeshRenderer>(mesh, glow);
                 look.castsShadow = false;
