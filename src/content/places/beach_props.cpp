@@ -63,6 +63,20 @@ PropKind Parasol(Color stripes) {
     return {.mesh = model.Pop().Build(), .radius = 1.6f};
 }
 
+/// A towel spread on the sand, in bands of the beach's colours.
+PropKind Towel() {
+    constexpr Color kBands[] = {kCoral, kWhite, kTeal, kWhite, kSunny};
+    constexpr Vec2 kSize{0.95f, 1.9f};
+    MeshBuilder model;
+    const float band = kSize.y / float(std::size(kBands));
+    for (size_t i = 0; i < std::size(kBands); ++i) {
+        const float z = -kSize.y / 2 + band * float(i);
+        model.Paint(kBands[i]).Quad({-kSize.x / 2, 0.03f, z}, {-kSize.x / 2, 0.03f, z + band},
+                                    {kSize.x / 2, 0.03f, z + band}, {kSize.x / 2, 0.03f, z});
+    }
+    return {.mesh = model.Build(), .radius = 1};
+}
+
 PropKind Surfboards() {
     MeshBuilder model;
     constexpr Vec3 kBoards[] = {{-0.55f, 10, 0}, {0, -4, 1}, {0.55f, -12, 2}};  // x, lean, colour
@@ -217,6 +231,7 @@ void AddSeasideProps(Place& place) {
         {"hut_yellow", Hut(kSunny)},
         {"parasol", Parasol(kCoral)},
         {"parasol_teal", Parasol(kTeal)},
+        {"towel", Towel()},
         {"surfboards", Surfboards()},
         {"sailboat", Sailboat()},
         {"rowboat", Rowboat()},
