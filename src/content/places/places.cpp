@@ -10,7 +10,7 @@ constexpr std::pair<std::string_view, Place (*)()> kPlaces[] = {
     {"forest", Forest},
     {"haunted_forest", HauntedForest},
     {"canyon", Canyon},
-    {"harbour", Meadow},
+    {"harbour", Harbour},
     {"snow", Snow},
     {"summit", Summit},
 };

@@ -13,6 +13,8 @@ Place Forest();
 /// The forest at nightfall, with a graveyard in it.
 Place HauntedForest();
 Place Canyon();
+/// A harbour town of cobbled quays, with the sea beyond.
+Place Harbour();
 Place Snow();
 /// The snow in the evening's glow.
 Place Summit();
