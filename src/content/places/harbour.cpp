@@ -122,6 +122,62 @@ PropKind FishStall(Color stripe) {
     return {.mesh = model.Speckle(0).Build(), .radius = 1.4f};
 }
 
+/// A heap of drying net, with its floats.
+PropKind Nets() {
+    MeshBuilder model;
+    model.Paint(Color::Hex(0x3E8A6E)).Speckle(0.1f).Dome(kUp * -0.1f, {1.1f, 0.55f, 0.8f}, 6).Speckle(0);
+    model.Paint(Color::Hex(0xE8B730));
+    for (Vec3 cork : {Vec3{-0.5f, 0.35f, -0.5f}, {0.45f, 0.3f, -0.45f}, {0.1f, 0.48f, 0.2f}})
+        model.Sphere(cork, 0.16f, 4);
+    return {.mesh = model.Build(), .radius = 1.1f};
+}
+
+/// Lobster pots, stacked as they came off the boat.
+PropKind Pots() {
+    MeshBuilder model;
+    model.Paint(Color::Hex(0x2B4A78));
+    for (Vec3 pot : {Vec3{-0.45f, 0.25f, 0}, {0.45f, 0.25f, 0.1f}, {0, 0.75f, 0.05f}})
+        model.Box(pot, {0.85f, 0.5f, 0.6f});
+    model.Paint(Color::Hex(0xC8393B)).Sphere({0.9f, 0.15f, -0.4f}, 0.18f, 4);
+    return {.mesh = model.Build(), .radius = 0.9f};
+}
+
+/// A few darker setts among the cobbles, flush with the ground.
+PropKind Setts() {
+    MeshBuilder model;
+    model.Paint(Color::Hex(0x8C847A));
+    for (Vec2 sett : {Vec2{0, 0}, {0.55f, 0.1f}, {-0.5f, 0.45f}, {0.1f, -0.6f}}) {
+        const Vec3 at{sett.x, 0.03f, sett.y};
+        model.Quad(at + Vec3{-0.22f, 0, -0.22f}, at + Vec3{-0.22f, 0, 0.22f}, at + Vec3{0.22f, 0, 0.22f},
+                   at + Vec3{0.22f, 0, -0.22f});
+    }
+    return {.mesh = model.Build(), .radius = 0.9f};
+}
+
+/// Flat quads just above the ground, each with its centre, size and turn.
+MeshPtr Flush(Color paint, std::initializer_list<Vec4> strips) {
+    MeshBuilder model;
+    model.Paint(paint);
+    for (const Vec4& strip : strips) {
+        const Quat turn = Euler(0, strip.w, 0);
+        const Vec3 center{strip.x, 0.04f, strip.y}, along = turn * kRight * strip.z / 2.0f,
+                   across = turn * kForward * 0.11f;
+        model.Quad(center - along - across, center - along + across, center + along + across, center + along - across);
+    }
+    return model.Build();
+}
+
+/// A dockside railway, 14 m of it, sunk into the cobbles.
+PropKind QuayRails() {
+    return {.mesh = Flush(Color::Hex(0x6E7482), {{0, -0.72f, 14, 0}, {0, 0.72f, 14, 0}}), .radius = 7};
+}
+
+/// The painted edges of a loading bay.
+PropKind BayLines() {
+    return {.mesh = Flush(Color::Hex(0xF2F0E6), {{0, -1.5f, 7, 0}, {0, 1.5f, 7, 0}, {-3.5f, 0, 3, 90}}),
+            .radius = 3.6f};
+}
+
 /// The old anchor that the town has set up on its quay.
 PropKind Anchor() {
     MeshBuilder model;
@@ -140,14 +196,28 @@ std::vector<Scatter> Waterfront() {
     return {
         {.prop = "crane", .density = 0.5f, .distance = {14, 70}, .scale = {0.9f, 1.1f}},
         {.prop = "warehouse", .density = 1.1f, .distance = {12, 70}, .tints = weathered, .squared = true},
-        {.prop = "terrace", .density = 2.2f, .distance = {9, 60}, .tints = weathered, .squared = true},
-        {.prop = "terrace_tall", .density = 1.6f, .distance = {12, 70}, .tints = weathered, .squared = true},
-        {.prop = "containers", .density = 1.2f, .distance = {9, 45}, .squared = true},
-        {.prop = "containers_b", .density = 1, .distance = {9, 45}, .squared = true},
+        {.prop = "terrace", .density = 1.8f, .distance = {9, 60}, .tints = weathered, .squared = true},
+        {.prop = "terrace_tall",
+         .density = 1.6f,
+         .distance = {12, 70},
+         .tints = weathered,
+         .squared = true,
+         .lowestPreset = GraphicsPreset::Medium},
+        {.prop = "containers", .density = 1, .distance = {9, 45}, .squared = true},
+        {.prop = "containers_b", .density = 0.8f, .distance = {9, 45}, .squared = true},
         {.prop = "freighter", .density = 0.12f, .distance = {20, 90}, .squared = true},
-        {.prop = "fishing_boat", .density = 2.5f, .distance = {4, 60}, .tints = weathered, .drawDistance = 110},
-        {.prop = "sailboat", .density = 2, .distance = {4, 60}, .drawDistance = 110},
-        {.prop = "dinghy", .density = 3, .distance = {2, 30}, .tints = hulls, .drawDistance = 70},
+        {.prop = "fishing_boat", .density = 0.8f, .distance = {4, 60}, .tints = weathered, .drawDistance = 110},
+        {.prop = "sailboat",
+         .density = 1,
+         .distance = {4, 60},
+         .drawDistance = 110,
+         .lowestPreset = GraphicsPreset::Medium},
+        {.prop = "dinghy",
+         .density = 1.5f,
+         .distance = {2, 30},
+         .tints = hulls,
+         .drawDistance = 70,
+         .lowestPreset = GraphicsPreset::Medium},
         {.prop = "container",
          .density = 3,
          .distance = {5, 30},
@@ -155,9 +225,14 @@ std::vector<Scatter> Waterfront() {
          .squared = true,
          .drawDistance = 90},
         {.prop = "lamp", .density = 5, .distance = {2.5f, 6}, .drawDistance = 70},
-        {.prop = "crates", .density = 7, .distance = {1.5f, 14}, .tints = weathered, .drawDistance = 55},
+        {.prop = "crates", .density = 9, .distance = {1.5f, 14}, .tints = weathered, .drawDistance = 55},
         {.prop = "barrels", .density = 5, .distance = {1.5f, 14}, .drawDistance = 55},
         {.prop = "bollard", .density = 12, .distance = {1.2f, 10}, .drawDistance = 40},
+        {.prop = "quay_rails", .density = 2.5f, .distance = {2, 30}, .squared = true, .drawDistance = 60},
+        {.prop = "bay_lines", .density = 3, .distance = {2, 25}, .squared = true, .drawDistance = 50},
+        {.prop = "nets", .density = 4, .distance = {1.5f, 12}, .tints = weathered, .drawDistance = 50},
+        {.prop = "pots", .density = 4, .distance = {1.5f, 12}, .drawDistance = 50},
+        {.prop = "setts", .density = 40, .distance = {0.8f, 12}, .clumping = 0.5f, .drawDistance = 35},
         {.prop = "tuft", .density = 25, .distance = {0.8f, 10}, .clumping = 0.6f, .drawDistance = 32},
     };
 }
@@ -173,11 +248,11 @@ Place Harbour() {
                  .hills = Color::Hex(0x7F9DB5),
                  .hillHeight = 3.5f};
     place.ambient = {.above = {0.64f, 0.69f, 0.8f}, .below = {0.63f, 0.6f, 0.6f}};
-    place.fog = {.start = 48, .end = 128};
+    place.fog = {.start = 46, .end = 112};
     place.layers = {{
-        {.color = Color::Hex(0xB3A493),
-         .patches = Color::Hex(0xA39382),
-         .steep = Color::Hex(0x8A7B6C),
+        {.color = Color::Hex(0xAAA194),
+         .patches = Color::Hex(0x9A9288),
+         .steep = Color::Hex(0x6F625A),
          .facetVariation = 0.045f},
         {.color = Color::Hex(0x8F8C7A), .steep = Color::Hex(0x7A7466)},
         {.color = Color::Hex(0x5C6677), .facetVariation = 0.012f, .rimLead = 0.45f, .rim = Color::Hex(0xF2F0E6)},
@@ -189,7 +264,7 @@ Place Harbour() {
     }};
     place.surfaces = {Gras, Sand, Road, Rock};
     // The town is flat; beyond it the quays step down into the sea.
-    place.relief = {.hillHeight = 2, .hillSize = 42, .terraceHeight = 3.5f, .farHorizon = -7, .nearHorizon = 2};
+    place.relief = {.hillHeight = 1.2f, .hillSize = 42, .terraceHeight = 3.5f, .farHorizon = -7, .nearHorizon = 2};
     place.waterLevel = -2.2f;
     place.water = {.deep = Color::Hex(0x146E7E), .shallow = Color::Hex(0x2FA3A0), .foam = Color::Hex(0xE8F6F4)};
     place.trim = {.kerb = Color::Hex(0xE8B730),
@@ -207,6 +282,11 @@ Place Harbour() {
         {"fish_stall", FishStall(Color::Hex(0x2A6FC9))},
         {"red_stall", FishStall(Color::Hex(0xC8393B))},
         {"anchor", Anchor()},
+        {"nets", Nets()},
+        {"pots", Pots()},
+        {"setts", Setts()},
+        {"quay_rails", QuayRails()},
+        {"bay_lines", BayLines()},
         {"tuft", Tuft(Color::Hex(0x7DA352))},
     };
     AddQuaysideProps(place);

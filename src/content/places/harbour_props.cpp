@@ -29,7 +29,7 @@ void AddWindow(MeshBuilder& model, Vec3 center, Vec2 size) {
 }
 
 /// One narrow house of a terrace, `width` wide at `x`, six metres deep, its gable to the street at -z. It shows the
-/// same face to the yard behind, as scattered houses may be turned.
+/// windows of its upper floors to the yard behind, as scattered houses may be turned.
 void AddHouse(MeshBuilder& model, float x, float width, float eaves, Gable gable, Color paint) {
     constexpr float kHalfDepth = 3, kFloorMetres = 2.4f;
     const float half = width / 2, peak = eaves + (gable == Gable::Pointed ? 0.85f * half : 1.5f);
@@ -62,9 +62,11 @@ void AddHouse(MeshBuilder& model, float x, float width, float eaves, Gable gable
         for (float floor = kFloorMetres * 1.45f; floor + 0.8f < eaves; floor += kFloorMetres)
             for (int i = 0; i < across; ++i)
                 AddWindow(model, {across == 1 ? 0 : half * (i ? 0.48f : -0.48f), floor, 0}, {0.9f, 1.3f});
-        if (gable != Gable::Flat) AddWindow(model, kUp * (eaves + 0.35f * (peak - eaves)), {0.6f, 0.6f});
-        model.Paint(paint.Shaded(0.55f)).Panel({-0.25f * half, 0.75f, -0.03f}, {0.9f, 1.9f});
-        AddWindow(model, {0.45f * half, 1.1f, 0}, {1.1f, 1.1f});
+        if (side == 0) {
+            if (gable != Gable::Flat) AddWindow(model, kUp * (eaves + 0.35f * (peak - eaves)), {0.6f, 0.6f});
+            model.Paint(paint.Shaded(0.55f)).Panel({-0.25f * half, 0.75f, -0.03f}, {0.9f, 1.9f});
+            AddWindow(model, {0.45f * half, 1.1f, 0}, {1.1f, 1.1f});
+        }
         model.Pop().Pop();
     }
     model.Pop();
@@ -171,7 +173,7 @@ PropKind Crane() {
     top.Box({-3, 2, 0}, {1.6f, 1.4f, 2});  // the counterweight
     const Vec3 foot{0.9f, 1.2f, 0}, tip{17, 11, 0};
     top.Mirrored(2, [&] { top.Beam(foot + kForward * 0.6f, tip, Vec2{0.35f}); });
-    for (float share : {0.2f, 0.4f, 0.6f, 0.8f}) {
+    for (float share : {0.3f, 0.65f}) {
         const Vec3 at = Lerp(foot, tip, share);
         top.Beam(at + kForward * 0.6f * (1 - share), at - kForward * 0.6f * (1 - share), Vec2{0.2f});
     }
@@ -187,17 +189,14 @@ PropKind Crane() {
 
 PropKind Bollard() {
     MeshBuilder model;
-    model.Paint(kIron).Lathe({}, {{0.28f, -0.3f}, {0.26f, 0.5f}, {0.18f, 0.62f}, {0.3f, 0.75f}, {0, 0.8f}}, 6);
+    model.Paint(kIron).Lathe({}, {{0.28f, -0.3f}, {0.22f, 0.6f}, {0.32f, 0.75f}, {0, 0.8f}}, 5);
     return {.mesh = model.Build(), .radius = 0.5f};
 }
 
 /// A box of boards, with its edges framed.
 void AddCrate(MeshBuilder& model, Vec3 center, float size, float turn) {
     model.Push(center, Euler(0, turn, 0)).Paint(Color::Hex(0xC99A62)).Box({}, Vec3{size});
-    model.Paint(kTimber).Mirrored(0, [&] {
-        model.Panel({size * 0.38f, 0, -size / 2 - 0.02f}, {size * 0.16f, size});
-    });
-    model.Push({}, Euler(0, 90, 0)).Panel({0, 0, -size / 2 - 0.02f}, {size, size * 0.16f}).Pop().Pop();
+    model.Paint(kTimber).Panel({0, 0, -size / 2 - 0.02f}, {size * 0.16f, size}).Pop();
 }
 
 PropKind Crates() {
@@ -211,10 +210,8 @@ PropKind Crates() {
 PropKind Barrels() {
     MeshBuilder model;
     for (Vec3 barrel : {Vec3{-0.5f, 0, 0.1f}, {0.45f, 0, -0.2f}, {0, 0, 0.75f}}) {
-        model.Paint(Color::Hex(0x8C5A35)).Taper(barrel - kUp * 0.2f, barrel + kUp * 0.55f, 0.42f, 0.46f, 6);
-        model.Taper(barrel + kUp * 0.55f, barrel + kUp * 1.15f, 0.46f, 0.4f, 6).Paint(kIron);
-        for (float hoop : {0.15f, 0.95f})
-            model.Cylinder(barrel + kUp * (hoop - 0.05f), barrel + kUp * (hoop + 0.05f), 0.46f, 6, Cap::None);
+        model.Paint(Color::Hex(0x8C5A35)).Lathe(barrel, {{0.42f, -0.2f}, {0.47f, 0.55f}, {0.4f, 1.15f}, {0, 1.15f}}, 5);
+        model.Paint(kIron).Cylinder(barrel + kUp * 0.5f, barrel + kUp * 0.62f, 0.48f, 5, Cap::None);
     }
     return {.mesh = model.Build(), .radius = 1.2f};
 }
