@@ -13,13 +13,14 @@ constexpr Color kHull = Color::Hex(0x23355C), kPaintwork = Color::Hex(0xF4F1E8),
 constexpr Color kDeckWood = Color::Hex(0xB38A5E), kGlass = Color::Hex(0x2C4A6B), kTar = Color::Hex(0x2F3640);
 
 /// A hull seen from above, `length` along x with its bow at +x, from `freeboard` above the water to `draught` below.
-void AddHull(MeshBuilder& model, float length, float beam, float freeboard, float draught, Color paint) {
+void AddHull(MeshBuilder& model, float length, float beam, float freeboard, float draught, Color paint,
+             Color band = kPaintwork) {
     const float half = length / 2, side = beam / 2;
     const std::vector<Vec2> outline{
         {-half, -side * 0.8f}, {-half, side * 0.8f}, {half * 0.35f, side}, {half, 0}, {half * 0.35f, -side}};
     // Turned so that the outline lies on the water and the slab stands up out of it.
     model.Push({}, Euler(90, 0, 0)).Paint(paint).Extrude(outline, -freeboard, draught);
-    model.Paint(kPaintwork).Extrude(outline, -freeboard - 0.12f, -freeboard + 0.18f).Pop();
+    model.Paint(band).Extrude(outline, -freeboard - 0.12f, -freeboard + 0.18f).Pop();
 }
 
 /// It rocks on the swell, out of step with its neighbours.
@@ -88,6 +89,38 @@ PropKind Freighter() {
                 near.Paint(paint.Shaded(0.7f)).Panel(center - Vec3{0, 0, 1.22f}, {0.2f, 2.4f});
             }
     return {.mesh = near.Build(), .farMesh = far.Build(), .radius = 17, .floats = true};
+}
+
+/// A three-master under black sails, her guns run out towards the camera.
+PropKind PirateShip() {
+    constexpr Color kOak = Color::Hex(0x4A3128), kSailcloth = Color::Hex(0x2A2A33), kGold = Color::Hex(0xE8B730);
+    MeshBuilder model;
+    AddHull(model, 26, 7, 3, 1.5f, kOak, kGold);
+    model.Paint(kDeckWood).Box({0, 2.9f, 0}, {22, 0.15f, 5.6f});
+    model.Paint(kOak).Box({-10.2f, 4.6f, 0}, {4.6f, 3.4f, 5.8f}).Paint(kGold);
+    for (float z : {-1.6f, 0.0f, 1.6f}) model.Push({-12.52f, 4.8f, z}, Euler(0, 90, 0)).Panel({}, {0.9f, 0.9f}).Pop();
+    model.Paint(kTar);
+    for (float x : {-5.0f, -1.5f, 2.0f, 5.5f}) model.Cylinder({x, 2.3f, -2.8f}, {x, 2.3f, -4.3f}, 0.25f, 5);
+    model.Beam({11.5f, 3, 0}, {17, 5.2f, 0}, Vec2{0.3f});
+    constexpr Vec3 kMasts[] = {{-4.5f, 15, 4.2f}, {1.5f, 18, 5.2f}, {7.5f, 14, 3.8f}};  // x, height, yard's half
+    for (const Vec3& mast : kMasts) {
+        model.Paint(kOak).Cylinder({mast.x, 2.9f, 0}, {mast.x, mast.y, 0}, 0.22f, 4);
+        for (float share : {0.45f, 0.8f}) {
+            const float height = Lerp(3.5f, mast.y, share), half = mast.z * (1.15f - 0.35f * share);
+            model.Paint(kOak).Beam({mast.x, height + 2.6f, 0.2f}, {mast.x, height + 2.6f, -0.2f}, Vec2{2 * half, 0.16f});
+            model.Paint(kSailcloth).Quad({mast.x - half, height, -0.35f}, {mast.x - half, height + 2.5f, -0.3f},
+                                         {mast.x + half, height + 2.5f, -0.3f}, {mast.x + half, height, -0.35f});
+        }
+    }
+    const Vec3 skull{1.5f, 3.5f + 0.45f * 14.5f + 1.25f, -0.42f};
+    model.Paint(kPaintwork).Disc(skull, -kForward, 0.9f, 7).Box(skull - Vec3{0, 1.1f, 0}, {1.2f, 0.25f, 0.05f});
+    model.Paint(kSailcloth).Mirrored(0, [&] { model.Disc(skull + Vec3{0.32f, 0.1f, -0.03f}, -kForward, 0.22f, 5); });
+    model.Paint(kSailcloth).Triangle({1.5f, 18, 0}, {1.5f, 17.1f, 0}, {3.3f, 17.6f, 0});
+    return {.radius = 13,
+            .floats = true,
+            .furnish = [mesh = model.Build(), cloth = MakeMaterial({.twoSided = true})](Node& node) {
+                Moor(node, mesh, 1.5f).GetNode().Require<MeshRenderer>().material = cloth;
+            }};
 }
 
 /// Three gulls that wheel about the prop's place.
@@ -278,6 +311,7 @@ Place Harbour() {
         {"sailboat", Sailboat()},
         {"dinghy", Dinghy()},
         {"freighter", Freighter()},
+        {"pirate_ship", PirateShip()},
         {"gulls", Gulls()},
         {"fish_stall", FishStall(Color::Hex(0x2A6FC9))},
         {"red_stall", FishStall(Color::Hex(0xC8393B))},
