@@ -252,6 +252,24 @@ PropKind Pier() {
     return {.mesh = model.Build(), .radius = 2.5f};
 }
 
+/// A canal's lifting bridge, standing open: a leaf raised on each bank, 7 m either side of the water's middle along
+/// x, where its origin floats. The banks are taken to stand as high above the water as the harbour's quays.
+PropKind Drawbridge() {
+    constexpr float kHingeMetres = 7, kBankMetres = 2.2f, kLeafMetres = 6.5f, kRaisedDegrees = 72;
+    MeshBuilder model;
+    model.Mirrored(0, [&] {
+        model.Push({kHingeMetres, kBankMetres + 0.3f, 0}, Euler(0, 0, 180 - kRaisedDegrees));
+        model.Paint(Color::Hex(0xB38A5E)).Box({kLeafMetres / 2, 0, 0}, {kLeafMetres, 0.4f, 5});
+        model.Paint(kSash).Mirrored(2, [&] { model.Box({kLeafMetres / 2, 0.5f, 2.4f}, {kLeafMetres, 0.12f, 0.12f}); });
+        model.Paint(kRust).Box({kLeafMetres - 0.3f, 0.35f, 0}, {0.3f, 0.3f, 5}).Pop();
+        model.Paint(kBrick).Box({kHingeMetres + 1.6f, kBankMetres + 1.8f, -3.2f}, {2.4f, 3.6f, 2.4f});
+        model.Paint(kSlate).Cone({kHingeMetres + 1.6f, kBankMetres + 3.6f, -3.2f}, {kHingeMetres + 1.6f,
+                                  kBankMetres + 5.4f, -3.2f}, 1.9f, 4);
+        model.Paint(kStone).Box({kHingeMetres + 1, kBankMetres / 2 - 1, 0}, {2, kBankMetres + 2, 6});
+    });
+    return {.mesh = model.Build(), .radius = 9, .floats = true};
+}
+
 }  // namespace
 
 void AddQuaysideProps(Place& place) {
@@ -276,6 +294,7 @@ void AddQuaysideProps(Place& place) {
         {"lamp", Lamp()},
         {"barrier", QuayBarrier()},
         {"pier", Pier()},
+        {"drawbridge", Drawbridge()},
     });
 }
 
