@@ -39,7 +39,9 @@ PropKind FishingBoat(Color paint) {
     model.Paint(kPaintwork).Box({-1.6f, 1.7f, 0}, {2, 1.9f, 1.8f}).Paint(kGlass);
     model.Panel({-1.6f, 2.1f, -0.92f}, {1.5f, 0.6f}).Push({-0.58f, 2.1f, 0}, Euler(0, -90, 0)).Panel({}, {1.4f, 0.6f});
     model.Pop().Paint(kRust).Box({-1.6f, 2.75f, 0}, {2.3f, 0.2f, 2.1f});
-    model.Paint(kTar).Cylinder({1.5f, 0.8f, 0}, {1.5f, 5.2f, 0}, 0.08f, 4).Beam({1.5f, 4.6f, 0}, {3.7f, 1.3f, 0}, Vec2{0.05f});
+    model.Paint(kTar)
+        .Cylinder({1.5f, 0.8f, 0}, {1.5f, 5.2f, 0}, 0.08f, 4)
+        .Beam({1.5f, 4.6f, 0}, {3.7f, 1.3f, 0}, Vec2{0.05f});
     model.Paint(Color::Hex(0xE8B730)).Sphere({2.6f, 1, 1.2f}, 0.25f, 4).Sphere({0.8f, 1, -1.25f}, 0.25f, 4);
     return {.radius = 4.2f, .floats = true, .furnish = [mesh = model.Build()](Node& node) { Moor(node, mesh, 3); }};
 }
@@ -50,7 +52,9 @@ PropKind Sailboat() {
     model.Paint(Color::Hex(0x2A6FC9)).Push({}, Euler(90, 0, 0));
     model.Extrude({{-3.25f, -0.9f}, {-3.25f, 0.9f}, {1.1f, 1.12f}, {3.26f, 0}, {1.1f, -1.12f}}, -0.3f, -0.15f).Pop();
     model.Paint(kDeckWood).Box({-1.2f, 0.9f, 0}, {1.8f, 0.45f, 1.3f});
-    model.Paint(kTar).Cylinder({0.5f, 0.6f, 0}, {0.5f, 8.4f, 0}, 0.07f, 4).Beam({0.5f, 1.7f, 0}, {-2.6f, 1.8f, 0}, Vec2{0.09f});
+    model.Paint(kTar)
+        .Cylinder({0.5f, 0.6f, 0}, {0.5f, 8.4f, 0}, 0.07f, 4)
+        .Beam({0.5f, 1.7f, 0}, {-2.6f, 1.8f, 0}, Vec2{0.09f});
     model.Paint(kPaintwork).Triangle({0.45f, 1.9f, 0}, {0.45f, 8.1f, 0}, {-2.4f, 1.9f, 0});
     return {.radius = 3.4f,
             .floats = true,
@@ -76,8 +80,10 @@ PropKind Freighter() {
     near.Paint(kPaintwork).Box({-14.5f, 6.4f, 0}, {5, 6.8f, 8}).Box({-14.5f, 10, 0}, {6.5f, 0.4f, 9.5f});
     near.Paint(kGlass).Panel({-14.5f, 9.2f, -4.03f}, {4.4f, 0.9f});
     near.Push({-11.97f, 9.2f, 0}, Euler(0, -90, 0)).Panel({}, {7, 0.9f}).Pop();
-    near.Paint(kRust).Taper({-16, 10, 0}, {-16.2f, 14, 0}, 1.3f, 1.1f, 6).Paint(kTar).Cylinder(
-        {-16.2f, 13.2f, 0}, {-16.2f, 14.05f, 0}, 1.12f, 6);
+    near.Paint(kRust)
+        .Taper({-16, 10, 0}, {-16.2f, 14, 0}, 1.3f, 1.1f, 6)
+        .Paint(kTar)
+        .Cylinder({-16.2f, 13.2f, 0}, {-16.2f, 14.05f, 0}, 1.12f, 6);
     far.Paint(kPaintwork).Box({-14.5f, 6.4f, 0}, {5, 6.8f, 8});
     for (int bay = 0; bay < 4; ++bay)
         for (int row = 0; row < 3; ++row)
@@ -107,9 +113,11 @@ PropKind PirateShip() {
         model.Paint(kOak).Cylinder({mast.x, 2.9f, 0}, {mast.x, mast.y, 0}, 0.22f, 4);
         for (float share : {0.45f, 0.8f}) {
             const float height = Lerp(3.5f, mast.y, share), half = mast.z * (1.15f - 0.35f * share);
-            model.Paint(kOak).Beam({mast.x, height + 2.6f, 0.2f}, {mast.x, height + 2.6f, -0.2f}, Vec2{2 * half, 0.16f});
-            model.Paint(kSailcloth).Quad({mast.x - half, height, -0.35f}, {mast.x - half, height + 2.5f, -0.3f},
-                                         {mast.x + half, height + 2.5f, -0.3f}, {mast.x + half, height, -0.35f});
+            model.Paint(kOak).Beam({mast.x, height + 2.6f, 0.2f}, {mast.x, height + 2.6f, -0.2f},
+                                   Vec2{2 * half, 0.16f});
+            model.Paint(kSailcloth)
+                .Quad({mast.x - half, height, -0.35f}, {mast.x - half, height + 2.5f, -0.3f},
+                      {mast.x + half, height + 2.5f, -0.3f}, {mast.x + half, height, -0.35f});
         }
     }
     const Vec3 skull{1.5f, 3.5f + 0.45f * 14.5f + 1.25f, -0.42f};
@@ -130,7 +138,8 @@ PropKind Gulls() {
         flock.Push(kUp * bird.y, Euler(0, bird.x, 0)).Push(kRight * -bird.z, Euler(0, 0, -18));
         flock.Paint(kWhite).Cone(kForward * 0.35f, kForward * -0.6f, 0.16f, 4).Mirrored(0, [&] {
             flock.Paint(kWhite).Quad({0, 0, -0.2f}, {0, 0, 0.25f}, {0.7f, 0.25f, 0.2f}, {0.7f, 0.25f, -0.15f});
-            flock.Paint(Color::Hex(0x8E9AA8)).Triangle({0.7f, 0.25f, -0.15f}, {0.7f, 0.25f, 0.2f}, {1.3f, 0.1f, -0.05f});
+            flock.Paint(Color::Hex(0x8E9AA8))
+                .Triangle({0.7f, 0.25f, -0.15f}, {0.7f, 0.25f, 0.2f}, {1.3f, 0.1f, -0.05f});
         });
         flock.Paint(Color::Hex(0xF2B84B)).Cone(kForward * 0.35f, kForward * 0.6f, 0.06f, 3).Pop().Pop();
     }
@@ -194,7 +203,7 @@ MeshPtr Flush(Color paint, std::initializer_list<Vec4> strips) {
     for (const Vec4& strip : strips) {
         const Quat turn = Euler(0, strip.w, 0);
         const Vec3 center{strip.x, 0.04f, strip.y}, along = turn * kRight * strip.z / 2.0f,
-                   across = turn * kForward * 0.11f;
+                                                    across = turn * kForward * 0.11f;
         model.Quad(center - along - across, center - along + across, center + along + across, center + along - across);
     }
     return model.Build();
@@ -251,12 +260,7 @@ std::vector<Scatter> Waterfront() {
          .tints = hulls,
          .drawDistance = 70,
          .lowestPreset = GraphicsPreset::Medium},
-        {.prop = "container",
-         .density = 3,
-         .distance = {5, 30},
-         .tints = cargo,
-         .squared = true,
-         .drawDistance = 90},
+        {.prop = "container", .density = 3, .distance = {5, 30}, .tints = cargo, .squared = true, .drawDistance = 90},
         {.prop = "lamp", .density = 5, .distance = {2.5f, 6}, .drawDistance = 70},
         {.prop = "crates", .density = 9, .distance = {1.5f, 14}, .tints = weathered, .drawDistance = 55},
         {.prop = "barrels", .density = 5, .distance = {1.5f, 14}, .drawDistance = 55},

@@ -99,7 +99,8 @@ PropKind Warehouse() {
         model->Paint(kBrick).Speckle(0.04f).Box({0, kEaves / 2 - 0.4f, 0}, {2 * kHalfLength, kEaves + 0.8f, 10});
         model->Speckle(0).Extrude({{-3.2f, kEaves}, {0, kEaves + 3}, {3.2f, kEaves}}, -kHalfDepth, kHalfDepth);
         model->Paint(kSlate).Mirrored(2, [&] {
-            model->Beam({0, kEaves + 2.1f, -0.1f}, {0, kEaves - 0.2f, kHalfDepth + 0.4f}, {2 * kHalfLength + 0.4f, 0.2f});
+            model->Beam({0, kEaves + 2.1f, -0.1f}, {0, kEaves - 0.2f, kHalfDepth + 0.4f},
+                        {2 * kHalfLength + 0.4f, 0.2f});
         });
     }
     for (float side : {0.0f, 180.0f}) {
@@ -108,7 +109,10 @@ PropKind Warehouse() {
         near.Paint(kSash).Panel({0, 1.7f, -0.05f}, {0.12f, 3.6f}).Panel({0, 5.4f, -0.03f}, {1.8f, 1.8f});
         near.Paint(kTimber.Shaded(0.7f)).Panel({0, 5.4f, -0.05f}, {1.5f, 1.6f});
         for (float x : {-6.0f, -3.8f, 3.8f, 6.0f}) {
-            near.Paint(kSash).Panel({x, 4.8f, -0.03f}, {1.2f, 1.8f}).Paint(kGlass).Panel({x, 4.7f, -0.05f}, {0.9f, 1.4f});
+            near.Paint(kSash)
+                .Panel({x, 4.8f, -0.03f}, {1.2f, 1.8f})
+                .Paint(kGlass)
+                .Panel({x, 4.7f, -0.05f}, {0.9f, 1.4f});
             near.Paint(kStone).Panel({x, 1.8f, -0.03f}, {1.4f, 0.2f});
         }
         near.Paint(kStone).Panel({0, kEaves - 0.1f, -0.03f}, {2 * kHalfLength, 0.35f}).Pop().Pop();
@@ -160,7 +164,8 @@ PropKind Crane() {
     MeshBuilder frame, top;
     frame.Paint(kRust).Mirrored(0, [&] {
         frame.Mirrored(2, [&] { frame.Beam({kHalfSpan, -0.6f, kHalfSpan}, {2, kGantry, 2}, Vec2{0.5f}); });
-        frame.Beam({kHalfSpan - 0.2f, 1.5f, -kHalfSpan + 0.2f}, {kHalfSpan - 0.2f, 1.5f, kHalfSpan - 0.2f}, Vec2{0.35f});
+        frame.Beam({kHalfSpan - 0.2f, 1.5f, -kHalfSpan + 0.2f}, {kHalfSpan - 0.2f, 1.5f, kHalfSpan - 0.2f},
+                   Vec2{0.35f});
         frame.Paint(kIron).Box({kHalfSpan, -0.1f, 0}, {0.8f, 0.6f, 2 * kHalfSpan + 0.8f}).Paint(kRust);
     });
     frame.Box(kUp * kGantry, {4.6f, 0.7f, 4.6f});
@@ -232,9 +237,7 @@ PropKind QuayBarrier() {
     MeshBuilder model;
     model.Paint(Color::Hex(0xE8B730)).Box(kUp * 0.25f, {2, 1, 0.55f}).Paint(Color::Hex(0x262B3A));
     for (float x : {-0.6f, 0.15f, 0.9f})
-        model.Mirrored(2, [&] {
-            model.Push({x, 0.35f, -0.29f}, Euler(0, 0, 35)).Panel({}, {0.28f, 1}).Pop();
-        });
+        model.Mirrored(2, [&] { model.Push({x, 0.35f, -0.29f}, Euler(0, 0, 35)).Panel({}, {0.28f, 1}).Pop(); });
     return {.mesh = model.Build(), .radius = 1};
 }
 
@@ -246,9 +249,7 @@ PropKind Pier() {
     model.Paint(Color::Hex(0x5E4433));
     for (float z = 1.5f; z < kLength; z += 4)
         model.Mirrored(0, [&] { model.Cylinder({kHalfWidth - 0.2f, -7, z}, {kHalfWidth - 0.2f, 0.9f, z}, 0.2f, 4); });
-    model.Mirrored(0, [&] {
-        model.Box({kHalfWidth - 0.2f, 0.75f, kLength / 2 + 1.5f}, {0.14f, 0.14f, kLength - 3});
-    });
+    model.Mirrored(0, [&] { model.Box({kHalfWidth - 0.2f, 0.75f, kLength / 2 + 1.5f}, {0.14f, 0.14f, kLength - 3}); });
     return {.mesh = model.Build(), .radius = 2.5f};
 }
 
@@ -263,8 +264,8 @@ PropKind Drawbridge() {
         model.Paint(kSash).Mirrored(2, [&] { model.Box({kLeafMetres / 2, 0.5f, 2.4f}, {kLeafMetres, 0.12f, 0.12f}); });
         model.Paint(kRust).Box({kLeafMetres - 0.3f, 0.35f, 0}, {0.3f, 0.3f, 5}).Pop();
         model.Paint(kBrick).Box({kHingeMetres + 1.6f, kBankMetres + 1.8f, -3.2f}, {2.4f, 3.6f, 2.4f});
-        model.Paint(kSlate).Cone({kHingeMetres + 1.6f, kBankMetres + 3.6f, -3.2f}, {kHingeMetres + 1.6f,
-                                  kBankMetres + 5.4f, -3.2f}, 1.9f, 4);
+        model.Paint(kSlate).Cone({kHingeMetres + 1.6f, kBankMetres + 3.6f, -3.2f},
+                                 {kHingeMetres + 1.6f, kBankMetres + 5.4f, -3.2f}, 1.9f, 4);
         model.Paint(kStone).Box({kHingeMetres + 1, kBankMetres / 2 - 1, 0}, {2, kBankMetres + 2, 6});
     });
     return {.mesh = model.Build(), .radius = 9, .floats = true};
