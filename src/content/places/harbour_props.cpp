@@ -83,6 +83,14 @@ PropKind Terrace(std::initializer_list<std::tuple<float, float, Gable, Color>> h
         far.Paint(paint).Box({x + width / 2, eaves / 2 - 0.3f, 0}, {width, eaves + 0.6f, 6});
         x += width;
     }
+    // The end walls, which a turned terrace shows to the street, have windows too.
+    const float lowestEaves = std::min(std::get<1>(*houses.begin()), std::get<1>(*(houses.end() - 1)));
+    for (float end : {-1.0f, 1.0f}) {
+        near.Push({end * length / 2, 0, 0}, Euler(0, end * -90, 0));
+        for (float floor = 3.5f; floor + 0.8f < lowestEaves; floor += 2.4f)
+            for (float across : {-1.4f, 1.4f}) AddWindow(near, {across, floor, 0}, {0.9f, 1.3f});
+        near.Pop();
+    }
     far.Paint(kSlate).Box({0, std::get<1>(*houses.begin()) + 0.4f, 0}, {length, 0.8f, 5.4f});
     return {.mesh = near.Build(),
             .farMesh = far.Build(),
