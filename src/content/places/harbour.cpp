@@ -269,8 +269,8 @@ std::vector<Scatter> Waterfront() {
         {.prop = "bay_lines", .density = 3, .distance = {2, 25}, .squared = true, .drawDistance = 50},
         {.prop = "nets", .density = 4, .distance = {1.5f, 12}, .tints = weathered, .drawDistance = 50},
         {.prop = "pots", .density = 4, .distance = {1.5f, 12}, .drawDistance = 50},
-        {.prop = "setts", .density = 40, .distance = {0.8f, 12}, .clumping = 0.5f, .drawDistance = 35},
-        {.prop = "tuft", .density = 25, .distance = {0.8f, 10}, .clumping = 0.6f, .drawDistance = 32},
+        {.prop = "setts", .density = 30, .distance = {0.8f, 12}, .clumping = 0.5f, .drawDistance = 35},
+        {.prop = "tuft", .density = 15, .distance = {0.8f, 10}, .clumping = 0.6f, .drawDistance = 32},
     };
 }
 

@@ -139,7 +139,7 @@ PropKind Warehouse() {
 void AddContainer(MeshBuilder& model, Vec3 center, Color paint) {
     constexpr Vec3 kSize{6, 2.6f, 2.4f};
     model.Paint(paint).Box(center, kSize).Paint(paint.Shaded(0.78f));
-    for (float x : {-2.2f, -1.1f, 0.0f, 1.1f, 2.2f})
+    for (float x : {-1.6f, 0.0f, 1.6f})
         model.Mirrored(2, [&] { model.Panel(center + Vec3{x, 0, -kSize.z / 2 - 0.02f}, {0.45f, kSize.y - 0.3f}); });
     model.Paint(paint.Shaded(0.6f)).Mirrored(0, [&] {
         model.Push(center + kRight * (kSize.x / 2 + 0.02f), Euler(0, -90, 0));
