@@ -236,12 +236,12 @@ std::vector<Scatter> Waterfront() {
                                    Color::Hex(0xE8B730), Color::Hex(0x2E9FA6)};
     const std::vector<Color> hulls{kWhite, Color::Hex(0xF2B84B), Color::Hex(0x6FA8DC), Color::Hex(0xE9745B)};
     return {
-        {.prop = "crane", .density = 0.5f, .distance = {14, 70}, .scale = {0.9f, 1.1f}},
-        {.prop = "warehouse", .density = 1.1f, .distance = {12, 70}, .tints = weathered, .squared = true},
-        {.prop = "terrace", .density = 1.8f, .distance = {9, 60}, .tints = weathered, .squared = true},
+        {.prop = "crane", .density = 0.5f, .distance = {14, 60}, .scale = {0.9f, 1.1f}},
+        {.prop = "warehouse", .density = 1.1f, .distance = {12, 55}, .tints = weathered, .squared = true},
+        {.prop = "terrace", .density = 1.8f, .distance = {9, 50}, .tints = weathered, .squared = true},
         {.prop = "terrace_tall",
          .density = 1.6f,
-         .distance = {12, 70},
+         .distance = {12, 60},
          .tints = weathered,
          .squared = true,
          .lowestPreset = GraphicsPreset::Medium},
