@@ -12,24 +12,23 @@ class RaceCommandTest : public testing::Test {
     LogCapture log;
 };
 
-std::vector<std::string> KeysOfLevelsWithACourse() {
+std::vector<std::string> KeysOfEveryLevel() {
     std::vector<std::string> keys;
     for (const DataValue& level : DataValue::Load("levels.json").Elements("levels"))
-        if (exists(DataFolder() / "courses" / (level.Get<std::string>("scene") + ".json")))
-            keys.push_back(level.Get<std::string>("key"));
+        keys.push_back(level.Get<std::string>("key"));
     return keys;
 }
 
 class EveryLevel : public RaceCommandTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryLevel, IsRiddenToItsSummaryAndNobodyGetsStuck) {
-    constexpr float kLongestStallSeconds = 15;
+    constexpr float kLongestStallSeconds = 10;
     const Json race = RunRace({}, {.key = GetParam()});
     EXPECT_EQ(race["finished"], true) << race;
     for (const Json& rider : race["riders"]) EXPECT_LT(rider["longestStall"], kLongestStallSeconds) << race;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::ValuesIn(KeysOfLevelsWithACourse()),
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::ValuesIn(KeysOfEveryLevel()),
                          [](const auto& level) { return level.param; });
 
 TEST_F(RaceCommandTest, EachDeviceRidesARaceAndTheTutorialToTheEnd) {
