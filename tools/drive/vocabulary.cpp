@@ -12,6 +12,7 @@ Vocabulary::Vocabulary() {
     AddInputLines(*this);
     AddMenuLines(*this);
     AddAccountState(*this);
+    AddItemState(*this);
     AddScreenLines(*this);
     AddRaceLines(*this);
     AddBackendLines(*this);

@@ -60,5 +60,6 @@ void AddMenuLines(Vocabulary& vocabulary);
 void AddBackendLines(Vocabulary& vocabulary);
 void AddStateLines(Vocabulary& vocabulary);
 void AddAccountState(Vocabulary& vocabulary);
+void AddItemState(Vocabulary& vocabulary);
 
 }  // namespace fw::drive
