@@ -51,6 +51,8 @@ void TourFirstRun(Tour& tour);
 void TourFrontMenus(Tour& tour);
 void TourRace(Tour& tour);
 void TourShop(Tour& tour);
+/// The offers page as only the debug configuration has it, from the main menu and back.
+void TourShopActions(Tour& tour);
 void TourWheel(Tour& tour);
 void TourMessages(Tour& tour);
 void TourPromotions(Tour& tour);

@@ -75,6 +75,7 @@ void TourPromotions(Tour& tour) {
     tour.Run("regular\ntap MoreGames\nwait-menu GameEngineMoreGamesMenu");
     tour.Shoot();
     tour.Run("tap Back\nwait-menu MenuMain");
+    TourShopActions(tour);
     ShootTestAdverts(tour);
 
     tour.Run("clock +600\ntap PLAY\nwait-text \"RIDING TIP\"\nwait 1");

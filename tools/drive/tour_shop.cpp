@@ -14,11 +14,25 @@ void TourShop(Tour& tour) {
     tour.Shoot("MenuShop-bike-locked");
     tour.Run("tap RIDERS\nwait 0.5\ntap poppy");
     tour.Shoot("MenuShop-riders");
+    tour.Run("tap shade\nwait 0.5\ntap Buy\nwait-text \"INSUFFICIENT CASH\" 2");
+    tour.Shoot("MenuShop-insufficient-cash");
 
     for (const std::string page : {"Coins", "Cash", "Offers"}) {
         tour.Run("tap " + page + "Tab");
         tour.Shoot("MenuShop-" + page);
     }
+    // The last card's info button.
+    tour.Run("tap 1017 464");
+    tour.Shoot("MenuShop-chat-pack");
+}
+
+void TourShopActions(Tour& tour) {
+    tour.Run("tap PLAY\nwait-menu MenuOfferPopup\ntap Back\nwait-menu MenuGameMode");
+    tour.Run("tap Shop\nwait-menu MenuShop\ntap OffersTab\nwait-button \"LIKE US\" 1");
+    tour.Shoot("MenuShop-action-offers");
+    tour.Run("drag 640 600 640 200 0.5");
+    tour.Shoot("MenuShop-action-offers-link");
+    tour.Run("tap Back\nwait-menu MenuGameMode\ntap Back\nwait-menu MenuMain");
 }
 
 void TourWheel(Tour& tour) {
@@ -29,7 +43,7 @@ void TourWheel(Tour& tour) {
     tour.Shoot();
     tour.Run("tap Back\nwait-menu Dialog");
     tour.Shoot("MenuWheelFortune-question");
-    tour.Run("tap SPIN\nwait 3");
+    tour.Run("tap SPIN\nwait 0.5");
     tour.Shoot("MenuWheelFortune-spinning");
     tour.Run("wait-menu MenuRewardPopup\nwait 1");
     tour.Shoot("MenuWheelFortune-prize");
