@@ -1,0 +1,141 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json_decode.h"
+#include "game/items/game_engine_store.h"
+#include "game/menus_race/messages/menu_notification_popup.h"
+#include "game/menus_race/shop/menu_shop.h"
+#include "game/services/at_main_menu_test.h"
+#include "game/services/shop/game_engine_shop_item_offer.h"
+#include "game/services/shop/game_engine_shop_item_purchasable.h"
+#include "game/services/shop/game_engine_shop_panel.h"
+
+namespace fw {
+namespace {
+
+class ShopTest : public AtMainMenuTest {
+protected:
+    static MenuShop& Shop() { return *Manager().menuItems; }
+
+    /// Opens the shop on that page afresh.
+    static MenuShop& OpenShop(const std::string& category) {
+        if (Manager().CurrentMenu.Get() != &Shop()) Manager().ShowMenu(&Shop());
+        Shop().selectedCategoryNode = nullptr;
+        Shop().ShowCategoryFor(category);
+        return Shop();
+    }
+
+    /// The first card on the page that sells this item.
+    template <class Card = GameEngineShopItem>
+    static Card* CardFor(std::string_view itemID) {
+        for (Card* card : Shop().showPanelItems->GetNode().GetAllInChildren<Card>(Inactive::Include))
+            if (card->Item().itemID == itemID) return card;
+        return nullptr;
+    }
+
+    static StoreItemPtr Entry(std::string_view storeID, std::string_view itemID) {
+        for (const StoreItemPtr& entry : Account().GetStore(storeID)->storeItems)
+            if (entry->itemDefinition->itemID == itemID) return entry;
+        return nullptr;
+    }
+
+    static bool ShowsTextStartingWith(std::string_view start) {
+        return std::ranges::any_of(ui::VisibleTexts(),
+                                   [start](const std::string& text) { return text.starts_with(start); });
+    }
+};
+
+TEST_F(ShopTest, AnEntryWithoutAPriceInGameMoneyFailsAndEndsItsSpinner) {
+    OpenMainMenu();
+    const int coins = ServerBalance();
+    const StoreItemPtr entry = Entry("Offers", "cameras");
+    entry->prices.purchaseWithVirtualCurrency = false;
+    OpenShop("Offers");
+    RunFor(0.5f);
+    auto* card = CardFor<GameEngineShopItemPurchasable>("cameras");
+    ASSERT_TRUE(card);
+
+    card->OnPurchaseClicked();
+    RunFor(2);
+    EXPECT_FALSE(Shop().IsSpinnerActive());
+    EXPECT_EQ(Manager().CurrentMenu.Get(), &Shop());
+    EXPECT_FALSE(Item("cameras").IsMaxiumumOwned());
+    EXPECT_EQ(ServerBalance(), coins);
+}
+
+TEST_F(ShopTest, TheGiftsWaitCountsItsDaysAsHours) {
+    OpenMainMenu();
+    SetBalance("GF", 0);
+    Player().userVirtualCurrencyRechargeTimes["GF"].RechargeTime =
+        DateTime::UtcNow() + TimeSpan::Hours(25) + TimeSpan::Minutes(30);
+    OpenShop("Offers");
+    RunFor(1);
+    EXPECT_TRUE(ShowsTextStartingWith("NEXT IN\n25:29:")) << testing::PrintToString(ui::VisibleTexts());
+}
+
+TEST_F(ShopTest, TheShopOpensWithoutACoinStoreOrAKnownVideoReward) {
+    Tamper().onTitleData = [](online::TextMap& data) {
+        const Json listed = ParseJson(data["Stores"]).value();
+        Json stores = Json::array();
+        for (const Json& store : listed)
+            if (store != "Coins") stores.push_back(store);
+        data["Stores"] = DumpJson(stores);
+    };
+    OpenMainMenu();
+    ASSERT_FALSE(Account().GetStore("Coins"));
+    OpenShop("Bike");
+    RunFor(1);
+    EXPECT_TRUE(Shows("Sparrow"));
+    Shop().ShowCurrency("CN", "INSUFFICIENT COINS", true, 500);
+    RunFor(0.5f);
+    EXPECT_EQ(Manager().CurrentMenu.Get(), &Shop());
+}
+
+TEST_F(ShopTest, AnUnknownVideoRewardLeavesTheFreeCoinsAsTheyAre) {
+    OpenMainMenu();
+    const StoreItemPtr video = Entry("Coins", "coins_video");
+    ASSERT_TRUE(video);
+    const GameEngineItemDefinition* before = video->itemDefinition;
+    Account().titleData->VideoRewards = {{1, "no_such_reward"}};
+    OpenShop("Coins");
+    RunFor(0.5f);
+    EXPECT_EQ(video->itemDefinition, before);
+    EXPECT_TRUE(Shows("FREE COINS"));
+}
+
+TEST_F(ShopTest, APackWithoutTheCurrencyCountsAsNoneOnTheReducedPage) {
+    OpenMainMenu();
+    const int coins = Player().coins();
+    const StoreItemPtr empty = Entry("Coins", "coins_5");
+    ASSERT_TRUE(empty);
+    empty->itemDefinition->bundledVirtualCurrencies = {{"CA", 5}};
+    OpenShop("Bike");
+    for (const auto& [price, isShown] : {std::pair{coins, true}, {coins + 1, false}}) {
+        Shop().selectedCategoryNode = nullptr;
+        Shop().ShowCurrency("CN", "INSUFFICIENT COINS", true, price);
+        EXPECT_EQ(empty->visible, isShown) << price;
+    }
+}
+
+TEST_F(ShopTest, AMessageLeadsToTheShopsBikesWhateverItemItNames) {
+    OpenMainMenu();
+    SetRank(4);
+    const std::pair<const char*, const char*> cases[] = {
+        {"mudlark", "Mudlark"}, {"dash", "Sparrow"}, {"cameras", "Sparrow"}};
+    for (const auto& [item, shown] : cases) {
+        SCOPED_TRACE(item);
+        MenuNotificationPopup& popup = Open(Manager().menuNotificationPopup);
+        const auto message = DecodeJsonAs<NotificationPtr>({{"Action", "StoreItems"}, {"RewardItem", item}});
+        message->InitNotification();
+        ASSERT_TRUE(message->ConfigureStore());
+        popup.ShowNotification(message);
+        popup.OnActionClicked();
+        RunFor(1);
+        EXPECT_EQ(Manager().CurrentMenu.Get(), &Shop());
+        EXPECT_TRUE(Shows(shown));
+        Manager().ShowMenu(Manager().menuMain);
+        RunFor(1);
+    }
+}
+
+}  // namespace
+}  // namespace fw
