@@ -47,6 +47,15 @@ void TourWheel(Tour& tour) {
     tour.Shoot("MenuWheelFortune-spinning");
     tour.Run("wait-menu MenuRewardPopup\nwait 1");
     tour.Shoot("MenuWheelFortune-prize");
+    tour.Run("tap COLLECT\nwait-menu MenuWheelFortune\nwait-until spinner == false 3\ntap Back");
+    tour.Run("wait-button \"YES, WATCH VIDEO\" 2");
+    tour.Shoot("MenuWheelFortune-video-question");
+
+    // A premium spin, bought in the shop, brings the wheel up in its other colours.
+    tour.Run("tap \"NO, THANKS\"\nwait-menu MenuGameMode\ntap Shop\nwait-menu MenuShop\ntap OffersTab");
+    tour.Run("tap \"PREMIUM SPIN\"\nwait-menu MenuRewardPopup\ntap COLLECT\nwait-menu MenuShop\ntap Back");
+    tour.Run("wait-menu MenuWheelFortune 3\nwait-button SPIN 2");
+    tour.Shoot("MenuWheelFortune-premium");
 }
 
 }  // namespace fw::drive
