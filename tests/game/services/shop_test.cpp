@@ -137,5 +137,31 @@ TEST_F(ShopTest, AMessageLeadsToTheShopsBikesWhateverItemItNames) {
     }
 }
 
+TEST_F(ShopTest, ABoughtBikeIsHelpedToWinAsItsCatalogTextSays) {
+    OpenMainMenu();
+    SetRank(7);
+    SetBalance("CN", 5000);
+    const std::pair<const char*, Json> cases[] = {{"mudlark", nullptr}, {"sandpiper", "3"}, {"woodpecker", 3}};
+    for (const auto& [bike, counter] : cases) {
+        SCOPED_TRACE(bike);
+        Json& data = Item(bike).itemCustomStoreData;
+        if (counter.is_null())
+            data.erase("PurchasedWinCounter");
+        else
+            data["PurchasedWinCounter"] = counter;
+        OpenShop("Bike");
+        auto* card = CardFor<GameEngineShopItemPurchasable>(bike);
+        ASSERT_TRUE(card);
+        card->OnPurchaseClicked();
+        Settle();
+        ASSERT_TRUE(Item(bike).IsMaxiumumOwned());
+        EXPECT_EQ(Account().GetPlayerData("BikePurchasedWinCounter"), counter.is_null()     ? "1"
+                                                                      : counter.is_string() ? "3"
+                                                                                            : "0");
+        Manager().PopMenu();
+        RunFor(0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace fw
