@@ -21,9 +21,11 @@ void TourShop(Tour& tour) {
         tour.Run("tap " + page + "Tab");
         tour.Shoot("MenuShop-" + page);
     }
-    // The last card's info button.
+    // The info buttons of the last card and of the second.
     tour.Run("tap 1017 464");
     tour.Shoot("MenuShop-chat-pack");
+    tour.Run("tap 810 203");
+    tour.Shoot("MenuShop-info");
 }
 
 void TourShopActions(Tour& tour) {
