@@ -12,6 +12,8 @@
 namespace fw {
 namespace {
 
+using testing::ElementsAre;
+
 class ShopTest : public AtMainMenuTest {
 protected:
     static MenuShop& Shop() { return *Manager().menuItems; }
@@ -161,6 +163,25 @@ TEST_F(ShopTest, ABoughtBikeIsHelpedToWinAsItsCatalogTextSays) {
         Manager().PopMenu();
         RunFor(0.5f);
     }
+}
+
+TEST_F(ShopTest, TheReducedCoinPageShowsAtMostThreePacksThatPayTheMissingPrice) {
+    OpenMainMenu();
+    SetBalance("CN", 2450);
+    const auto shown = [](int price) {
+        Shop().selectedCategoryNode = nullptr;
+        Shop().ShowCurrency("CN", "INSUFFICIENT COINS", true, price);
+        std::vector<std::string> ids;
+        for (const StoreItemPtr& entry : Account().GetStore("Coins")->storeItems)
+            if (entry->visible) ids.push_back(entry->itemDefinition->itemID);
+        return ids;
+    };
+    OpenShop("Bike");
+    EXPECT_THAT(shown(3200), ElementsAre("coins_3", "coins_4", "coins_5"));
+    EXPECT_THAT(shown(4300), ElementsAre("coins_4", "coins_5"));
+    EXPECT_THAT(shown(0), ElementsAre(testing::StartsWith("video_"), "coins_1", "coins_2"));
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("INSUFFICIENT COINS"));
 }
 
 }  // namespace
