@@ -126,5 +126,23 @@ TEST_F(PopupsTest, BackLeavesARewardMessageWhoseVideoCannotBeHad) {
     EXPECT_GT(ServerBalance(), coins);
 }
 
+TEST_F(PopupsTest, TurningToAnOfferThatNeverEndsStopsTheLastOnesCountdown) {
+    SetRank(8);
+    Manager().menuMain->NotificationsUpdate();
+    Settle();
+    auto& ending = dynamic_cast<GameEngineOfferItem&>(Item("pit_stop"));
+    auto& lasting = dynamic_cast<GameEngineOfferItem&>(Item("golden_ticket"));
+    ASSERT_TRUE(ending.Expires() && lasting.Expires());
+    lasting.instances.front()->expiration.reset();
+
+    MenuOfferPopup& popup = Open(Manager().menuOfferPopup);
+    popup.ShowOffer(ending, true);
+    RunFor(1.5f);
+    popup.ShowOffer(lasting, true);
+    RunFor(3);
+    EXPECT_TRUE(IsCurrent(&popup));
+    EXPECT_FALSE(Shows("EXPIRED"));
+}
+
 }  // namespace
 }  // namespace fw
