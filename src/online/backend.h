@@ -28,6 +28,7 @@ struct ScriptError {
 };
 
 /// A script that throws is a request that succeeded: it has an `error`, and changed nothing.
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit moves throw nothing
 struct ScriptResult {
     Json value;  // null when the script returned nothing
     std::vector<std::string> logs;

@@ -80,7 +80,7 @@ void DrawMapMarks(const Bounds& extent) {
     constexpr float kGridMetres = 50;
     const auto cross = [&](Vec3 at, float size, Color color) {
         at.y = extent.max.y + 1;
-        for (Vec3 arm : {kRight, kForward}) DrawDebugLine(at - arm * size, at + arm * size, color);
+        for (const Vec3& arm : {kRight, kForward}) DrawDebugLine(at - arm * size, at + arm * size, color);
     };
     for (const Checkpoint* point : GetScene().FindAll<Checkpoint>(Inactive::Include))
         cross(point->GetNode().Position(), point->IsMandatory() ? 3 : 1, Color::Hex(0xFFEB04));

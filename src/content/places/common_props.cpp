@@ -91,7 +91,7 @@ PropKind Balloon() {
     MeshBuilder model;
     for (int gore = 0; gore < kGores; ++gore)
         model.Paint(gore % 2 ? kWhite : kPink).Sheet(1, int(profile.size()) - 1, [&](float u, float v) {
-            const Vec2 ring = profile[size_t(RoundToInt(v * float(profile.size() - 1)))];
+            const Vec2& ring = profile[size_t(RoundToInt(v * float(profile.size() - 1)))];
             const float angle = 2 * kPi * (float(gore) + u) / kGores;
             return Vec3{ring.x * std::cos(angle), ring.y, ring.x * std::sin(angle)};
         });
@@ -186,7 +186,7 @@ PropKind Fans() {
             .Cylinder(kUp * 1.35f, {0.6f, 1.95f, 0}, 0.055f, 3, Cap::None);
     });
     return {.radius = 2, .furnish = [mesh = fan.Build()](Node& node) {
-                for (Vec3 place : {Vec3{-1.3f, 0, 0}, {0, 0, 0.5f}, {1.3f, 0, -0.1f}}) {
+                for (const Vec3& place : {Vec3{-1.3f, 0, 0}, {0, 0, 0.5f}, {1.3f, 0, -0.1f}}) {
                     Node& stand = node.AddChild("Fan", place);
                     MovingObject& hop = AddDrifter(stand, mesh);
                     hop.moveSpeed = kUp * 11.0f;

@@ -7,7 +7,6 @@ namespace fw::content {
 namespace {
 
 using kit::Align;
-using kit::Margins;
 
 constexpr float kTileHeight = 140;
 constexpr float kTextLeft = 78;

@@ -9,7 +9,6 @@ namespace fw::content {
 namespace {
 
 using kit::Align;
-using kit::Margins;
 
 /// Hides a node for as long as its own is shown.
 class StandsInFor final : public Component {

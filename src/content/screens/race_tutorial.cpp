@@ -12,7 +12,6 @@ namespace fw::content::race_screen {
 namespace {
 
 using kit::Align;
-using kit::Margins;
 
 constexpr Vec2 kPanelSize{440, 150};
 constexpr Vec2 kTeacherSize{96, 128};

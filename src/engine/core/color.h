@@ -42,7 +42,11 @@ struct Color32 {
 };
 
 constexpr Color32 Pack(Color color) {
-    auto byte = [](float channel) { return channel > 0 ? uint8_t(Clamp01(channel) * 255 + 0.5f) : uint8_t{0}; };
+    // Rounds halves up, which truncation does for a channel that is never negative; std::lround is not constexpr.
+    auto byte = [](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return channel > 0 ? uint8_t(Clamp01(channel) * 255 + 0.5f) : uint8_t{0};
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

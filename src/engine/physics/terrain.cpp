@@ -65,13 +65,13 @@ float TerrainData::InterpolatedHeight(float u, float v) const {
 
 const TerrainData::Weights& TerrainData::Splat(int x, int z) const {
     const int last = splatResolution - 1;
-    return splat[size_t(Clamp(z, 0, last) * splatResolution + Clamp(x, 0, last))];
+    return splat[size_t(Clamp(z, 0, last)) * size_t(splatResolution) + size_t(Clamp(x, 0, last))];
 }
 
 void TerrainData::SetSplat(int x, int z, const Weights& weights) {
     if (x < 0 || z < 0 || x >= splatResolution || z >= splatResolution)
         throw std::out_of_range(fmt::format("TerrainData: there is no splat cell ({}, {})", x, z));
-    splat[size_t(z * splatResolution + x)] = weights;
+    splat[size_t(z) * size_t(splatResolution) + size_t(x)] = weights;
     ++version;
 }
 

@@ -92,7 +92,7 @@ std::array<Vec2, 4> Box::WorldCorners() const {
 
 Rect Box::ScreenRect() const {
     Vec2 min(INFINITY), max(-INFINITY);
-    for (Vec2 corner : WorldCorners()) {
+    for (const Vec2& corner : WorldCorners()) {
         min = glm::min(min, corner);
         max = glm::max(max, corner);
     }

@@ -38,7 +38,8 @@ enum class Align {
 
 /// The place as fractions of a rectangle, from its bottom left corner.
 constexpr Vec2 PointOf(Align align) {
-    return {float(int(align) % 3) / 2, 1 - float(int(align) / 3) / 2};
+    const int column = int(align) % 3, row = int(align) / 3;
+    return {float(column) / 2, 1 - float(row) / 2};
 }
 
 /// A node's rectangle in the UI, hung between two anchors in its parent's rectangle. y is up. The node stands at the

@@ -38,6 +38,7 @@ Extent StackLayout::Combine(const std::vector<Extent>& extents, Axis axis) const
 
 void StackLayout::ArrangeInLine(const std::vector<Box*>& children) {
     std::vector<Extent> extents;
+    extents.reserve(children.size());
     for (const Box* child : children) extents.push_back(MeasureChild(*child, direction));
     const Extent total = Combine(extents, direction);
 

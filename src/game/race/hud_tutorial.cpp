@@ -66,7 +66,7 @@ void HUD::FlashTutorImage(int inx) {
     for (ui::Image* hint : tutorialflashImages) hint->SetEnabled(false);
     if (inx == kNoHint) return;
     const int first = GameEngineInput::Instance()->IsControllerConnected() ? kHintCount : 0;
-    tutorialflashImages.at(size_t(first + inx))->SetEnabled(true);
+    tutorialflashImages.at(size_t(first) + size_t(inx))->SetEnabled(true);
 }
 
 void HUD::BlinkHints() {
