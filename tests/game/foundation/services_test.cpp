@@ -95,14 +95,16 @@ TEST_F(SingletonTest, ServesTheSceneUntilTheEndAndIsNotMadeAgain) {
 
 TEST_F(FrameworkTest, BootsItsServicesInOrder) {
     GameEngine::Initialize();
-    const std::vector<std::string> expected{"GameEngine",          "GameProfile",       "GameEngineAnalytics",
-                                            "GameEngineAppConfig", "GameEngineQuality", "GameEngineAudio",
-                                            "GameEngineInput"};
+    // The profile brings the items, whose chat packs read the storage; the configuration asks the device.
+    const std::vector<std::string> expected{"GameEngine",           "GameProfile",         "Items",
+                                            "GameEngineStorage",    "GameEngineAnalytics", "GameEngineAppConfig",
+                                            "GameEngineDevice",     "GameEngineQuality",   "GameEngineAds",
+                                            "GameEngineGameCenter", "GameEngineNewsfeed",  "GameEngineAudio",
+                                            "GameEngineInput",      "GameEngineRecord"};
     std::vector<std::string> booted;
     for (const Component* service : GetScene().FindAll<GameEngineSingletonBase>())
-        if (std::ranges::count(expected, TypeName(typeid(*service)))) booted.push_back(TypeName(typeid(*service)));
+        booted.push_back(TypeName(typeid(*service)));
     EXPECT_EQ(booted, expected);
-    EXPECT_TRUE(GameEngineStorage::IsAwake()) << "made by its first reader";
 }
 
 TEST_F(FrameworkTest, WithoutAConfigurationTheBootStopsWithAFailure) {
