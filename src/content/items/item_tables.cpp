@@ -143,6 +143,8 @@ private:
         item.itemInfo = item.itemDescription = row.Get<std::string>("description", "");
         item.itemNodeColorOverride = row.Get("color", kWhite);
         if (row.Get("once", false)) item.itemPurchasable = ItemAvailable::DoesntOwnInstance;
+        // The catalog reads the price only for an item in a store, and puts no item in a store without one.
+        if (row.Has("store") != row.Has("price")) row.Fail("needs both a store and a price, or neither");
         return item;
     }
 

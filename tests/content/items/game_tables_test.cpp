@@ -26,6 +26,7 @@ TEST_F(GameTablesTest, AMistakeIsNamedByFileAndKey) {
         {"chat_packs.json", "/packs/0/phrases/0/animation", 21, "phrases[0].animation"},
         {"items.json", "/rewards/0/id", "renamed", "played_tutorial"},
         {"items.json", "/gameModes/0/mode", "Tutorial", "gameModes"},
+        {"items.json", "/rewards/0/store", "Items", "rewards[0]"},
         {"levels.json", "/levels/1/no", 60, "levels[1].no"},
         {"levels.json", "/levels/1/no", 1, "levels[1].no"},
         {"levels.json", "/levels/1/bike", 9, "levels[1].bike"},
