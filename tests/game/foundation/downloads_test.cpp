@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/scene/template.h"
+#include "engine/ui/inspection.h"
 #include "game/foundation/game_engine.h"
 #include "game/foundation/game_engine_app_config.h"
 #include "game/foundation/game_engine_build_settings.h"
@@ -133,6 +134,21 @@ TEST_F(DownloadsTest, GameStartsWhileTheHostIsSlowOrDown) {
     Boot();
     EXPECT_FALSE(Config().hasDownloaded);
     EXPECT_TRUE(log.Contains("Patch: Failed to download patch, "));
+}
+
+TEST_F(DownloadsTest, TheMainMenuOpensWhateverTheHostDoes) {
+    const std::pair<const char*, std::function<void()>> hosts[] = {
+        {"slow", [&] { host.Stall(kConfigPath), host.Stall(kPatchPath); }},
+        {"nonsense", [&] { host.Serve(kConfigPath, kNonsense), host.Serve(kPatchPath, Pricing("").substr(0, 30)); }},
+        {"down", [&] { port = HttpServer().Port(); }},  // nobody listens there any more
+    };
+    for (const auto& [behaviour, behave] : hosts) {
+        behave();
+        Restart();
+        LoadScene("Menu");
+        EXPECT_TRUE(RunUntil([] { return std::ranges::count(ui::VisibleTexts(), "LET'S RIDE") > 0; })) << behaviour;
+        EXPECT_FALSE(Config().hasDownloaded || ThePatch().hasDownloaded) << behaviour;
+    }
 }
 
 TEST_F(DownloadsTest, PicturesAreCachedAndFailuresNeverCallBack) {
