@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,9 +49,10 @@ bool IsOnPath(const std::string& program) {
     return std::system(("command -v " + program + " > /dev/null").c_str()) == 0;
 }
 
-/// Starts a program with its output in `log` and, given one, a pipe's end as its descriptor 3.
-pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& log, int descriptor3 = -1,
-            const std::string& display = "") {
+/// Starts a program with its output in `log`, the variables `settings` (NAME=VALUE) in place of the same ones of
+/// this process and, given one, a pipe's end as its descriptor 3.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& log,
+            std::vector<std::string> settings = {}, int descriptor3 = -1) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -62,10 +64,12 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::pa
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> environment;
-    for (char** variable = environ; *variable; ++variable)
-        if (!std::string_view(*variable).starts_with("DISPLAY=")) environment.push_back(*variable);
-    std::string displayVariable = "DISPLAY=" + display;
-    if (!display.empty()) environment.push_back(displayVariable.data());
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('='));
+        const auto isSetting = [&](const std::string& setting) { return setting.starts_with(std::string(name) + "="); };
+        if (std::ranges::none_of(settings, isSetting)) environment.push_back(*variable);
+    }
     environment.push_back(nullptr);
 
     pid_t child = -1;
@@ -73,6 +77,12 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::pa
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(error, 0) << arguments[0];
     return error == 0 ? child : -1;
+}
+
+/// The file system's number for the file, 0 when there is none.
+ino_t FileNumber(const std::filesystem::path& file) {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
 std::string OutputOf(const std::string& command) {
@@ -89,13 +99,16 @@ public:
     explicit VirtualScreen(const std::filesystem::path& log) {
         int ends[2];
         if (pipe(ends) != 0) return;
-        server = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, log, ends[1]);
+        server =
+            Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, log, {}, ends[1]);
         close(ends[1]);
         std::string number;
         for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
         close(ends[0]);
         if (!number.empty()) name = ":" + number;
     }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
     ~VirtualScreen() {
         if (server <= 0) return;
         kill(server, SIGTERM);
@@ -116,23 +129,30 @@ protected:
     void SetUp() override {
         for (const char* program : {"Xvfb", "xdotool", "python3"})
             if (!IsOnPath(program)) GTEST_SKIP() << program << " is not installed";
-        ASSERT_FALSE(screen.name.empty()) << ReadFile(Log()).value_or("");
+        ASSERT_FALSE(screen.emplace(Log()).name.empty()) << ReadFile(Log()).value_or("");
         WriteFileAtomically(FilesFolder() / "close_window.py", kCloseWindow);
     }
 
     std::filesystem::path Log() const { return FilesFolder() / "desktop.log"; }
     std::filesystem::path StorageFile() const { return gameFiles.Path() / "gameData.plist"; }
 
-    /// Plays until the boot has saved the storage and a little more, then quits and answers the exit status.
+    /// Plays until this run's boot has saved the storage and a little more, then quits and answers the exit status.
     int Play(Quit quit) {
-        const pid_t game =
-            Spawn({(ProgramFolder() / "freewheel").string(), "--data-dir", gameFiles.Path()}, Log(), -1, screen.name);
-        const std::string onScreen = "DISPLAY=" + screen.name + " ";
+        const ino_t numberBefore = FileNumber(StorageFile());
+        // The window's and the graphics driver's libraries keep a little memory to the end, which is not ours to free.
+        const char* sanitizing = std::getenv("ASAN_OPTIONS");
+        const pid_t game = Spawn(
+            {(ProgramFolder() / "freewheel").string(), "--data-dir", gameFiles.Path()}, Log(),
+            {"DISPLAY=" + screen->name,
+             fmt::format("ASAN_OPTIONS={}{}detect_leaks=0", sanitizing ? sanitizing : "", sanitizing ? ":" : "")});
+        const std::string onScreen = "DISPLAY=" + screen->name + " ";
         const std::string window = WaitFor(game, [&] {
             const std::string found = OutputOf(onScreen + "xdotool search --name '^Freewheel$'");
             return found.substr(0, found.find('\n'));
         });
-        if (window.empty() || WaitFor(game, [&] { return exists(StorageFile()) ? "saved" : ""; }).empty()) return -1;
+        // Each save puts a new file in place of the old one.
+        const auto isSavedAnew = [&] { return FileNumber(StorageFile()) != numberBefore ? "saved" : ""; };
+        if (window.empty() || WaitFor(game, isSavedAnew).empty()) return -1;
         std::this_thread::sleep_for(kPlayTime);
 
         if (quit == Quit::Terminate)
@@ -183,7 +203,7 @@ protected:
     }
 
     TempFolder gameFiles;
-    VirtualScreen screen{FilesFolder() / "desktop.log"};
+    std::optional<VirtualScreen> screen;
 };
 
 TEST_F(DesktopQuitTest, WhatIsStoredOnTheWayOutIsThereOnTheNextStart) {
