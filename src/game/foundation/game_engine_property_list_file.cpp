@@ -17,7 +17,10 @@ bool GameEnginePropertyList::LoadFromFile(const std::filesystem::path& file,
     std::optional<std::string> bytes = ReadFile(file);
     if (!bytes || bytes->empty()) return false;
 
-    if (decryptKey) bytes = GameEngineCrypt::decrypt(*bytes, *decryptKey);
+    if (decryptKey) {
+        GameEngineCrypt::Initialize();  // the cipher is a service, made for the first file that needs it
+        bytes = GameEngineCrypt::decrypt(*bytes, *decryptKey);
+    }
     if (!bytes) {
         LogInfo("GameEnginePropertyList: Can't decrypt file");
         return false;
@@ -28,7 +31,10 @@ bool GameEnginePropertyList::LoadFromFile(const std::filesystem::path& file,
 bool GameEnginePropertyList::SaveToFile(const std::filesystem::path& file,
                                         std::optional<std::string_view> encryptKey) const {
     std::optional<std::string> bytes = ToXml();
-    if (encryptKey) bytes = GameEngineCrypt::encrypt(*bytes, *encryptKey);
+    if (encryptKey) {
+        GameEngineCrypt::Initialize();
+        bytes = GameEngineCrypt::encrypt(*bytes, *encryptKey);
+    }
     if (bytes && GameEngineStorage::WriteToFileAtomically(file, *bytes)) return true;
 
     GetPlatform().ShowToast("Failed to save game data. Check if you have enough space in your internal storage.");

@@ -95,12 +95,13 @@ TEST_F(SingletonTest, ServesTheSceneUntilTheEndAndIsNotMadeAgain) {
 
 TEST_F(FrameworkTest, BootsItsServicesInOrder) {
     GameEngine::Initialize();
-    // The profile brings the items, whose chat packs read the storage; the configuration asks the device.
-    const std::vector<std::string> expected{"GameEngine",           "GameProfile",         "Items",
-                                            "GameEngineStorage",    "GameEngineAnalytics", "GameEngineAppConfig",
-                                            "GameEngineDevice",     "GameEngineQuality",   "GameEngineAds",
-                                            "GameEngineGameCenter", "GameEngineNewsfeed",  "GameEngineAudio",
-                                            "GameEngineInput",      "GameEngineRecord"};
+    // The profile brings the items, whose chat packs read the storage, which needs the cipher; the configuration
+    // asks the device.
+    const std::vector<std::string> expected{"GameEngine",          "GameProfile",          "Items",
+                                            "GameEngineStorage",   "GameEngineCrypt",      "GameEngineAnalytics",
+                                            "GameEngineAppConfig", "GameEngineDevice",     "GameEngineQuality",
+                                            "GameEngineAds",       "GameEngineGameCenter", "GameEngineNewsfeed",
+                                            "GameEngineAudio",     "GameEngineInput",      "GameEngineRecord"};
     std::vector<std::string> booted;
     for (const Component* service : GetScene().FindAll<GameEngineSingletonBase>())
         booted.push_back(TypeName(typeid(*service)));
