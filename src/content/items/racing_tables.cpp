@@ -1,5 +1,6 @@
 // Reads ranks.json, levels.json, events.json and countries.json.
 
+#include "content/courses/course.h"
 #include "content/items/game_tables.h"
 #include "engine/core/lookup.h"
 #include "game/items/match_maker.h"
@@ -103,8 +104,10 @@ LevelDefinition* LevelNamedBy(const DataValue& reference, const GameTables& tabl
 }
 
 void ReadLevels(const DataValue& table, GameTables& tables) {
+    const std::vector<std::string> courses = CourseNames();
     for (const DataValue& row : table["levels"].Elements()) {
         LevelDefinition& level = ReadLevel(row, tables);
+        if (!ListContains(courses, level.sceneName)) row["scene"].Fail("there is no such course in data/courses");
         const auto requireUnique = [&](std::string_view key, auto member) {
             if (FindBy(tables.levels, member, level.*member)) row[key].Fail("another level has the same");
         };

@@ -27,6 +27,7 @@ TEST_F(GameTablesTest, AMistakeIsNamedByFileAndKey) {
         {"items.json", "/rewards/0/id", "renamed", "played_tutorial"},
         {"items.json", "/gameModes/0/mode", "Tutorial", "gameModes"},
         {"items.json", "/rewards/0/store", "Items", "rewards[0]"},
+        {"levels.json", "/levels/0/scene", "daisy_dahs", "levels[0].scene"},
         {"levels.json", "/levels/1/no", 60, "levels[1].no"},
         {"levels.json", "/levels/1/no", 1, "levels[1].no"},
         {"levels.json", "/levels/1/bike", 9, "levels[1].bike"},
