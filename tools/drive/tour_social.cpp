@@ -81,7 +81,7 @@ void TourEvents(Tour& tour) {
     ShootView(tour, "Prizes", "PanelEventInfo");
     ShootView(tour, "Info", "PanelEventCollectionInfo");
 
-    Challenger challenger(tour.GetSession(), "KDQVNE", "Lucho");
+    Challenger challenger(tour.GetSession(), "KDQVNE", "Łucho \"李\" Жора");
     challenger.Send(GameEngineChallengeRequest::kRequest, {{"UID", "1"},
                                                            {"UniqueEventID", "Weekly_MillersCup"},
                                                            {"Fee", 80},
