@@ -2,6 +2,7 @@
 #include "drive/vocabulary.h"
 #include "engine/core/text.h"
 #include "online/local/local_backend.h"
+#include "online/local/local_social_login.h"
 
 namespace fw::drive {
 namespace {
@@ -25,6 +26,12 @@ void SetFailureRate(Session&, const ScriptLine& line) {
     Service<online::Faults>().failureRate = float(line.Number(0));
 }
 
+/// The social login knows one person; this renames them, for as long as the game runs.
+void NameSocialIdentity(Session&, const ScriptLine& line) {
+    if (line.Text(0).empty()) throw StepFailure("a social identity needs a name");
+    Service<online::LocalSocialLogin>().identity.name = line.Text(0);
+}
+
 }  // namespace
 
 void AddBackendLines(Vocabulary& vocabulary) {
@@ -32,6 +39,7 @@ void AddBackendLines(Vocabulary& vocabulary) {
     vocabulary.AddAction("fail OPERATION [CODE]", FailNextRequest);
     vocabulary.AddAction("fail-rate SHARE", SetFailureRate);
     vocabulary.AddStateKey("failuresDue", [] { return Service<online::Faults>().PlannedCount(); });
+    vocabulary.AddAction("social-name TEXT", NameSocialIdentity);
     vocabulary.AddAction("regular [XP]", [](Session& session, const ScriptLine& line) {
         line.ArgumentCount() > 0 ? BecomeRegular(session, int(line.Number(0))) : BecomeRegular(session);
     });
