@@ -75,7 +75,12 @@ void TourEvents(Tour& tour) {
     tour.Shoot("MenuOnlineChallenges_welcome");
     tour.Run("tap CONTINUE");
     tour.Shoot();
-    ShootView(tour, "EventFriends", "MenuOnlineChallenges_friends");
+    tour.Run("wait-button EventFriends\ntap EventFriends");
+    tour.Shoot("MenuOnlineChallenges_friends");
+    // An invitation in a build without push notifications asks for them, and the hint goes by itself.
+    tour.Run("tap INVITE\nwait-text \"ENABLE NOTIFICATIONS\" 1\nwait 0.6");
+    tour.ShootAtOnce("MenuOnlineChallenges_notifications");
+    tour.Run("wait 2.5\ntap BACK");
     ShootView(tour, "History", "MenuOnlineChallenges_history");
     ShootView(tour, "Scores", "PanelLeaderboard");
     ShootView(tour, "Prizes", "PanelEventInfo");
