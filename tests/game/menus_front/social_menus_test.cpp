@@ -3,9 +3,11 @@
 #include "content/items/item_ids.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/inspection.h"
 #include "game/account/chat_message.h"
 #include "game/account/network_manager.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/items/rank_status.h"
 #include "game/menus_front/social/friend_entry.h"
 #include "game/menus_front/social/menu_challenge_request.h"
@@ -269,8 +271,11 @@ TEST_F(ChallengePopupTest, AnAcceptedChallengeIsHandedOverWholeAndStartsItsEvent
     // Its sender's name is shown as it was sent, tags and all.
     EXPECT_THAT(ui::VisibleTexts(), testing::Contains(kOddName));
 
+    // A gamepad finds the focus on Accept, and presses it.
     MenuOnlineChallenges& events = *Popup().menuOnlineChallenges;
-    Popup().OnAcceptClicked();
+    Node* focused = GameEngineInput::selectedObject();
+    ASSERT_EQ(focused, &Popup().buttonAccept->GetNode());
+    ui::Submit(*focused);
     ASSERT_TRUE(events.challengeRequest);
     EXPECT_EQ(events.challengeRequest->playerName, kOddName);
     EXPECT_TRUE(RunUntil([&] { return Current() == events.menuMatch.Get(); }, 10));
