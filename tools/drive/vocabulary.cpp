@@ -13,6 +13,7 @@ Vocabulary::Vocabulary() {
     AddMenuLines(*this);
     AddAccountState(*this);
     AddItemState(*this);
+    AddSettingsState(*this);
     AddScreenLines(*this);
     AddRaceLines(*this);
     AddBackendLines(*this);

@@ -61,5 +61,6 @@ void AddBackendLines(Vocabulary& vocabulary);
 void AddStateLines(Vocabulary& vocabulary);
 void AddAccountState(Vocabulary& vocabulary);
 void AddItemState(Vocabulary& vocabulary);
+void AddSettingsState(Vocabulary& vocabulary);
 
 }  // namespace fw::drive
