@@ -4,7 +4,8 @@
 Each life starts freewheel-drive on the same files folder and database. The life first checks that the game reached
 its main menu, logged in, kept the sound and graphics choices last shown in the options menu, and holds at least the
 coins that the backend's database held when the previous life was killed. Then it changes those options, plays
-races and menus at random, and is killed with SIGKILL after a random number of wall seconds, also while it boots.
+races and menus at random, and is killed with SIGKILL after a random number of wall seconds, also while it boots;
+one life in four is killed as soon as the options menu has shown the change.
 
     tools/kill_test.py --kills 200 [--drive build/release/freewheel-drive] [--seed N] [--folder DIR]
 
@@ -29,6 +30,7 @@ QUALITIES = ["Low", "Medium", "High"]  # the options menu's buttons, by the leve
 NEVER_TAPPED = {"Quit", "Settings", "Low", "Medium", "High", "On", "Off"}
 FORWARD = {"PLAY", "CONTINUE", "GOT IT", "LET'S RIDE", "OK", "RACE", "COLLECT", "CLAIM", "LOSE", "SPIN"}
 BOOT_SECONDS = 60  # of game time, for the main menu to show its buttons
+KILLED_AFTER_OPTIONS = 0.25  # the share of lives killed as soon as the options menu has shown the change
 
 
 class Killed(Exception):
@@ -38,12 +40,13 @@ class Killed(Exception):
 class Game:
     """One life of freewheel-drive, spoken to line by line through a script read from standard input."""
 
-    def __init__(self, drive, folder, now, seed, log):
-        self.log = log
+    def __init__(self, drive, folder, now, seed, trace):
+        self.trace = trace
+        self.log = open(os.path.join(folder, "life.log"), "w")
         self.process = subprocess.Popen(
             [drive, "run", "-", "--data-dir", folder, "--backend-db", os.path.join(folder, "backend.sqlite"),
              "--now", now, "--seed", str(seed)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True, bufsize=1)
         self.answers = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -62,14 +65,14 @@ class Game:
         if answer is None:
             raise Killed()
         answer = json.loads(answer)
-        print(f"> {line}: ok {answer['ok']} {answer.get('menu') or answer.get('error') or ''}", file=self.log, flush=True)
+        print(f"> {line}: ok {answer['ok']} {answer.get('menu') or answer.get('error') or ''}", file=self.trace, flush=True)
         return answer
 
     def kill(self):
         if self.process.poll() is None:
             os.kill(self.process.pid, signal.SIGKILL)
         self.process.wait()
-        for stream in (self.process.stdin, self.process.stdout):
+        for stream in (self.process.stdin, self.process.stdout, self.log):
             try:
                 stream.close()
             except OSError:
@@ -138,13 +141,17 @@ def change_options(game, expected, rng):
 
 def play(game, rng):
     """Plays until killed: rides every level it is offered and taps its way through the menus."""
+    ridden = False  # the pilot has ridden this level to its summary, which waits for a tap
     while True:
         state = game.ask("state")
         if not state["ok"]:
             continue
-        if state.get("scene") != "Menu" or state.get("menu") in ("MenuMatch", "MenuPrepare"):
-            if game.ask("ride")["ok"]:
-                continue
+        in_level = state.get("scene") != "Menu" or state.get("menu") in ("MenuMatch", "MenuPrepare")
+        if in_level and not ridden:
+            ridden = True
+            game.ask("ride")
+            continue
+        ridden = ridden and in_level
         buttons = [b for b in state.get("buttons", []) if b["name"] not in NEVER_TAPPED]
         if not buttons:
             game.ask("wait 1")
@@ -160,6 +167,10 @@ def live(game, expected, rng):
     if faults:
         return faults
     change_options(game, expected, rng)
+    # The moment right after a choice has been shown is where an unsaved setting would be lost.
+    if rng.random() < KILLED_AFTER_OPTIONS:
+        game.kill()
+        raise Killed()
     play(game, rng)
 
 
@@ -169,14 +180,14 @@ def main():
     parser.add_argument("--drive", default="build/release/freewheel-drive")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--folder", help="the files folder; a fresh temporary one by default")
-    parser.add_argument("--most-seconds", type=float, default=12, help="the longest a life lasts, in wall seconds")
+    parser.add_argument("--most-seconds", type=float, default=16, help="the longest a life lasts, in wall seconds")
     arguments = parser.parse_args()
 
     rng = random.Random(arguments.seed)
     folder = arguments.folder or tempfile.mkdtemp(prefix="freewheel-kills-")
     os.makedirs(folder, exist_ok=True)
     database = os.path.join(folder, "backend.sqlite")
-    log = open(os.path.join(folder, "drive.log"), "a")
+    trace = open(os.path.join(folder, "trace.log"), "a")
     clock = datetime.datetime(2026, 5, 1, 8, tzinfo=datetime.timezone.utc)
     expected = Expected()
     failures, lives = [], []
@@ -184,7 +195,7 @@ def main():
     for life in range(arguments.kills + 1):
         clock += datetime.timedelta(minutes=10)
         start = time.monotonic()
-        game = Game(arguments.drive, folder, clock.strftime("%Y-%m-%dT%H:%M:%SZ"), rng.randrange(1 << 30), log)
+        game = Game(arguments.drive, folder, clock.strftime("%Y-%m-%dT%H:%M:%SZ"), rng.randrange(1 << 30), trace)
         last = life == arguments.kills
         killer = None
         if not last:
@@ -197,10 +208,13 @@ def main():
         except Killed:
             pass
         if killer:
+            killer.cancel()
             killer.join()
         game.kill()
+        print(f"life {life}", file=trace, flush=True)
         if faults:
             failures.append({"life": life, "faults": faults})
+            os.replace(os.path.join(folder, "life.log"), os.path.join(folder, f"life-{life}.log"))
             print(f"life {life}: " + "; ".join(faults), file=sys.stderr)
         coins = confirmed_coins(database)
         if coins is not None:

@@ -2,6 +2,7 @@
 
 #include "game/foundation/game_engine_audio.h"
 #include "game/foundation/game_engine_quality.h"
+#include "game/foundation/game_engine_storage.h"
 #include "game/menu_framework/menu_manager.h"
 
 namespace fw {
@@ -29,6 +30,8 @@ void MenuOptions::UpdateOptions() {
 void MenuOptions::OnQualityChanged(int quality) {
     GameEngineAudio::Instance()->Click();
     GameEngineQuality::Instance()->SetQualityLevel(quality);
+    // A choice the player has seen taken must outlast a crash or a power cut, not only a quit.
+    GameEngineStorage::Instance()->Save();
     UpdateOptions();
 }
 
@@ -36,6 +39,7 @@ void MenuOptions::OnAudioChanged(bool isOn) {
     GameEngineAudio& audio = *GameEngineAudio::Instance();
     audio.Click();
     audio.SetMuteAllAudio(!isOn);
+    GameEngineStorage::Instance()->Save();
     UpdateOptions();
     if (isOn)
         audio.PlayBackgroundMusic();

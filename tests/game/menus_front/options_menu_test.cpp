@@ -1,0 +1,34 @@
+#include "game/foundation/game_engine.h"
+#include "game/foundation/game_engine_storage.h"
+#include "game/menus_front/options/menu_options.h"
+#include "game/services/at_main_menu_test.h"
+
+namespace fw {
+namespace {
+
+class OptionsMenuTest : public AtMainMenuTest {
+protected:
+    /// What the game would start with if it were killed now.
+    GameEnginePropertyList OnDisk() const {
+        GameEnginePropertyList list;
+        EXPECT_TRUE(list.LoadFromFile(FilesFolder() / GameEngineStorage::storageFileName,
+                                      GameEngine::buildConfiguration().storageKey));
+        return list;
+    }
+};
+
+TEST_F(OptionsMenuTest, EachChoiceIsOnDiskAsSoonAsItIsTaken) {
+    OpenMainMenu();
+    auto& options = dynamic_cast<MenuOptions&>(Open(Manager().menuOptions));
+
+    const struct { bool soundOn; int quality; } choices[] = {{false, 0}, {true, 2}, {false, 1}};
+    for (auto [soundOn, quality] : choices) {
+        options.OnAudioChanged(soundOn);
+        EXPECT_EQ(OnDisk().getBool("MuteAllAudio", soundOn), !soundOn) << "sound on " << soundOn;
+        options.OnQualityChanged(quality);
+        EXPECT_EQ(OnDisk().getInt("GraphicsQuality", -1), quality) << "quality " << quality;
+    }
+}
+
+}  // namespace
+}  // namespace fw
