@@ -21,7 +21,10 @@ TEST_F(OptionsMenuTest, EachChoiceIsOnDiskAsSoonAsItIsTaken) {
     OpenMainMenu();
     auto& options = dynamic_cast<MenuOptions&>(Open(Manager().menuOptions));
 
-    const struct { bool soundOn; int quality; } choices[] = {{false, 0}, {true, 2}, {false, 1}};
+    const struct {
+        bool soundOn;
+        int quality;
+    } choices[] = {{false, 0}, {true, 2}, {false, 1}};
     for (auto [soundOn, quality] : choices) {
         options.OnAudioChanged(soundOn);
         EXPECT_EQ(OnDisk().getBool("MuteAllAudio", soundOn), !soundOn) << "sound on " << soundOn;
