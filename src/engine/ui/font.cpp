@@ -14,7 +14,7 @@
 namespace fw::ui {
 namespace {
 
-constexpr size_t kFontCount = size_t(Font::Icons) + 1;
+constexpr size_t kFontCount = size_t(Font::Fallback) + 1;
 /// Beyond this the atlas starts afresh, which sheds the sizes of windows and animations gone by.
 constexpr size_t kMaxAtlasTexels = size_t{12} << 20;
 
@@ -40,7 +40,9 @@ struct FontLibrary::State {
         if (IsIconCharacter(character)) return Font::Icons;
         if (wanted != Font::Icons && Face(wanted).Has(character)) return wanted;
         const Font fallback = wanted == Font::Heading ? Font::BodyBold : Font::Body;
-        return !Face(fallback).Has(character) && Face(Font::Heading).Has(character) ? Font::Heading : fallback;
+        if (Face(fallback).Has(character)) return fallback;
+        if (Face(Font::Heading).Has(character)) return Font::Heading;
+        return Face(Font::Fallback).Has(character) ? Font::Fallback : fallback;
     }
 
     std::array<std::optional<Typeface>, kFontCount> faces;

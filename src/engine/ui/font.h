@@ -11,8 +11,9 @@
 
 namespace fw::ui {
 
-/// League Spartan bold; Roboto regular and bold; Material Design Icons. What one lacks is taken from the others.
-enum class Font : uint8_t { Heading, Body, BodyBold, Icons };
+/// League Spartan bold; Roboto regular and bold; Material Design Icons. What one lacks is taken from the others, and
+/// letters that none of them has (Chinese, Japanese, Korean) from Droid Sans Fallback.
+enum class Font : uint8_t { Heading, Body, BodyBold, Icons, Fallback };
 
 /// One glyph of a shaped line. Lengths are in ems, so they hold for every size.
 struct ShapedGlyph {

@@ -79,13 +79,13 @@ TEST_F(DrawingTest, ColorTagsNestAndCanBeEscapedOrSwitchedOff) {
 }
 
 TEST_F(DrawingTest, IconsAndMissingLettersComeFromTheOtherFonts) {
-    const TextLayout layout = ShapedText("AЖ" + Icon("bike"), {.font = Font::Heading}).Arrange({200, 50});
+    const TextLayout layout = ShapedText("AЖ李" + Icon("bike"), {.font = Font::Heading}).Arrange({300, 50});
     std::vector<Font> fonts;
     for (const PlacedGlyph& glyph : layout.glyphs) {
         fonts.push_back(glyph.font);
         EXPECT_NE(glyph.index, 0u);
     }
-    EXPECT_THAT(fonts, ElementsAre(Font::Heading, Font::BodyBold, Font::Icons));
+    EXPECT_THAT(fonts, ElementsAre(Font::Heading, Font::BodyBold, Font::Fallback, Font::Icons));
     EXPECT_THROW(Icon("no-such-icon"), std::invalid_argument);
 }
 
