@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "drive/campaign.h"
 #include "drive/course_command.h"
 #include "drive/monkey.h"
 #include "drive/race_commands.h"
@@ -50,6 +51,8 @@ Command DefineRace(CLI::App& arguments) {
     arguments.add_option("KEY", race->key, "A level's key, such as 12 or Tutorial")->required();
     arguments.add_option("--shots", race->shotsFolder, "Saves pictures of the race there")->type_name("DIR");
     arguments.add_flag("--training", race->training, "Rides without opponents");
+    arguments.add_flag("--attacker", race->opponentAttacks,
+                       "The opponent always races to win, on the level's bike, whatever the match maker says");
     auto* device = arguments.add_option("--device", "gamepad, keyboard or touch")->default_val("gamepad");
     auto* skill = arguments.add_option("--pilot", "expert; plain, who never jumps or pumps; or novice, also slow");
     skill->default_val("expert");
@@ -90,6 +93,15 @@ Command DefineMonkey(CLI::App& arguments) {
     };
 }
 
+Command DefineCampaign(CLI::App& arguments) {
+    const auto campaign = std::make_shared<CampaignOptions>();
+    arguments.add_option("--most-races", campaign->mostRaces, "Gives up after so many")->check(CLI::PositiveNumber);
+    return [=](const DriveOptions& options) {
+        const Json answer = RunCampaign(options, *campaign);
+        return Print(answer) && answer["ok"] == true;
+    };
+}
+
 constexpr struct {
     const char* name;
     const char* description;
@@ -101,6 +113,7 @@ constexpr struct {
     {"run", "Runs a script, and answers each of its lines with a line of JSON", DefineRun},
     {"course", "Checks a course file, and draws it", DefineCourse},
     {"tour", "Saves a picture of every screen, popup and dialog", DefineTour},
+    {"campaign", "Plays the map as a new player until its last level is won", DefineCampaign},
     {"monkey", "Plays at random, and stops at an exception or a dead end", DefineMonkey},
 };
 

@@ -54,7 +54,12 @@ Json RunRace(DriveOptions options, const RaceOptions& race) {
     constexpr float kPodiumSeconds = 4;
     options.firstScene.clear();
     Session session(options);
-    SelectLevel(session, race.key, race.training ? GameMode::Training : GameMode::RaceBattle);
+    const LevelDefinition& level =
+        SelectLevel(session, race.key, race.training ? GameMode::Training : GameMode::RaceBattle);
+    GameProfile& profile = *GameProfile::Instance();
+    profile.testCPUWin = race.opponentAttacks;
+    if (race.opponentAttacks && level.levelMode == LevelMode::RaceBattle)
+        profile.selectedBike[MatchMaker::botNo] = MatchMaker::GetLevelBikeIndex(level);
     LoadSelectedLevel(session);
     const Game& game = *Global::global()->game;
 

@@ -19,6 +19,8 @@ struct RaceOptions {
     RideDevice device = RideDevice::Gamepad;
     PilotSkill skill = PilotSkill::Expert;
     bool training = false;
+    /// The opponent always races to win, on the level's bike, whatever the match maker would have him do.
+    bool opponentAttacks = false;
 };
 
 /// Has the pilot ride a level from its intro to its summary.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "drive/session.h"
+#include "engine/core/json.h"
+
+namespace fw::drive {
+
+struct CampaignOptions {
+    int mostRaces = 400;  // a player who has not won the last level by then is stuck
+};
+
+/// A new player, through the real menus, from the first launch until he has won the map's last level: the tutorial,
+/// the training, the daily wheel, the shop when a better bike helps, and the levels in order, each ridden again until
+/// it is won.
+Json RunCampaign(DriveOptions options, const CampaignOptions& campaign);
+
+}  // namespace fw::drive
