@@ -25,7 +25,8 @@ Json AttemptsOf(const CampaignPlayer& player) {
 Json PurchasesOf(const CampaignPlayer& player) {
     Json purchases = Json::array();
     for (const CampaignPlayer::Purchase& purchase : player.purchases)
-        purchases.push_back({{"bike", purchase.bike}, {"price", purchase.price}, {"beforeLevel", purchase.beforeLevel}});
+        purchases.push_back(
+            {{"bike", purchase.bike}, {"price", purchase.price}, {"beforeLevel", purchase.beforeLevel}});
     return purchases;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/items/items.h"
+#include "drive/gestures.h"
 #include "drive/menus.h"
 #include "engine/core/text.h"
 #include "engine/ui/inspection.h"
@@ -35,7 +36,8 @@ int PriceOf(const BikeDefinition& bike) {
 /// map does not show it.
 std::string CardOf(const LevelDefinition& level) {
     for (const ui::TapTarget& target : ui::TapTargets())
-        if (target.selectable->GetNode().name.starts_with("PanelLevelNode") && Contains(target.caption, level.levelName))
+        if (target.selectable->GetNode().name.starts_with("PanelLevelNode") &&
+            Contains(target.caption, level.levelName))
             return target.caption;
     return {};
 }
@@ -98,7 +100,12 @@ void CampaignPlayer::Step() {
         ++videos;
         return;
     }
-    if (TapFirstOf({"SHOW BIKE", "Back", "CLOSE", "Close", "LATER", "NO"})) return;
+    if (TapFirstOf({"SHOW BIKE", "SHOW", "Back", "CLOSE", "Close", "LATER", "NO"})) return;
+    // A dialog that he has not met before: he takes what it offers first.
+    if (menu.find("Dialog") != std::string::npos || menu.find("Popup") != std::string::npos) {
+        const Vec2 pixel = PixelOfPoint(ui::TapTargets().front().point);
+        Do(fmt::format("tap {} {}", pixel.x, pixel.y));
+    }
     session.Wait(kBeatSeconds);
 }
 

@@ -9,6 +9,7 @@
 
 #include "drive/campaign.h"
 #include "drive/course_command.h"
+#include "drive/difficulty.h"
 #include "drive/monkey.h"
 #include "drive/race_commands.h"
 #include "drive/script.h"
@@ -102,6 +103,12 @@ Command DefineCampaign(CLI::App& arguments) {
     };
 }
 
+Command DefineDifficulty(CLI::App& arguments) {
+    auto* seeds = arguments.add_option("--seeds", "Races for each level and pilot")->default_val(3);
+    seeds->check(CLI::Range(1, 50));
+    return [=](const DriveOptions& options) { return Print(RunDifficulty(options, seeds->as<int>())); };
+}
+
 constexpr struct {
     const char* name;
     const char* description;
@@ -113,6 +120,7 @@ constexpr struct {
     {"run", "Runs a script, and answers each of its lines with a line of JSON", DefineRun},
     {"course", "Checks a course file, and draws it", DefineCourse},
     {"tour", "Saves a picture of every screen, popup and dialog", DefineTour},
+    {"difficulty", "Races a plain pilot and the expert against an attacking opponent on each level", DefineDifficulty},
     {"campaign", "Plays the map as a new player until its last level is won", DefineCampaign},
     {"monkey", "Plays at random, and stops at an exception or a dead end", DefineMonkey},
 };
