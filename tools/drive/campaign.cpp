@@ -35,9 +35,10 @@ Json PurchasesOf(const CampaignPlayer& player) {
 Json RunCampaign(DriveOptions options, const CampaignOptions& campaign) {
     Session session(options);
     CampaignPlayer player(session);
-    std::string last;
+    player.loseEvery = campaign.loseEvery;
+    std::string last = campaign.until;
     for (const LevelDefinition* level : GameProfile::Instance()->levelDefinitions)
-        if (level->isFreeRideLevel && !level->disabled) last = level->Key();
+        if (campaign.until.empty() && level->isFreeRideLevel && !level->disabled) last = level->Key();
     const Stopwatch stopwatch;
     Json answer = {{"ok", true}};
     try {

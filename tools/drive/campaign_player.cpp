@@ -23,6 +23,8 @@ namespace {
 
 /// Long enough for a menu to slide in, short enough not to dawdle.
 constexpr float kBeatSeconds = 0.5f;
+/// A give-up counts from 30 s of racing on; the intro comes before.
+constexpr float kGiveUpAfterSeconds = 45;
 
 int Coins() {
     return PlayerAccount::Instance()->GetVirtualCurrencyBalance(currency::kCoins);
@@ -113,7 +115,17 @@ void CampaignPlayer::Ride() {
     GameProfile& profile = *GameProfile::Instance();
     const LevelDefinition* level = profile.selectedLevelDefinition();
     const bool training = profile.IsTrainingSelected();
-    Do("ride touch");
+    const bool battle = level->levelMode == LevelMode::RaceBattle || level->levelMode == LevelMode::BossBattle ||
+                        level->levelMode == LevelMode::GangBattle;
+    if (battle && !training && loseEvery > 0 && (races + 1) % loseEvery == 0) {
+        // He falls behind and gives up, late enough for it to count as a lost race.
+        Do(fmt::format("ride-for {} touch", kGiveUpAfterSeconds));
+        Do("tap Pause");
+        Do("wait-menu MenuPause");
+        Do("tap \"* GIVE UP\"");
+    } else {
+        Do("ride touch");
+    }
     if (level == &content::TutorialLevel()) return;
     if (training) {
         trainingRidden = true;

@@ -30,6 +30,9 @@ public:
 
     explicit CampaignPlayer(Session& session) : session(session) {}
 
+    /// Every so many races he gives a battle up; 0 never.
+    int loseEvery = 0;
+
     /// One look at the screen and what it leads to: a tap, a race, or a short wait.
     void Step();
     bool HasWon(const std::string& levelKey) const;

@@ -97,6 +97,9 @@ Command DefineMonkey(CLI::App& arguments) {
 Command DefineCampaign(CLI::App& arguments) {
     const auto campaign = std::make_shared<CampaignOptions>();
     arguments.add_option("--most-races", campaign->mostRaces, "Gives up after so many")->check(CLI::PositiveNumber);
+    arguments.add_option("--until", campaign->until, "Stops once the level with this key is won")->type_name("KEY");
+    arguments.add_option("--lose-every", campaign->loseEvery, "Gives up every so many races, if they are battles")
+        ->check(CLI::Range(2, 100));
     return [=](const DriveOptions& options) {
         const Json answer = RunCampaign(options, *campaign);
         return Print(answer) && answer["ok"] == true;
