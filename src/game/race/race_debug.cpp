@@ -126,6 +126,7 @@ void FPSDisplay::SimulateFinish(float localTime, float opponentTime) const {
 
 void FPSDisplay::SimulateWin() const {
     SimulateFinish(kSimulatedWinSeconds, kSimulatedLossSeconds);
+    if (game->opponentPlayerBiker) return;
     const LevelMode mode = Profile().selectedLevelDefinition()->levelMode;
     if (mode == LevelMode::Trials_Challenge) game->localPlayerBiker->timeFinish = kSimulatedWinSeconds;
     if (mode == LevelMode::Stars_Challenge) game->localPlayerBiker->starsCount = game->starsToCollect;
