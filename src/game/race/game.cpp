@@ -148,6 +148,8 @@ void Game::OnHideInterstitial() {
 void Game::RemoveDelegates() {
     GameEngineAds::OnShowInterstitial.RemoveAll(this);
     GameEngineAds::OnHideInterstitial.RemoveAll(this);
+    GameEngineInput::onControllerConnected.RemoveAll(this);
+    GameEngineInput::onControllerDisconnected.RemoveAll(this);
     pp->startedLevelScene = false;
     playbackModeActive = false;
     if (isTutor) Time::SetScale(1);

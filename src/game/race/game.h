@@ -233,6 +233,9 @@ private:
     void DriveComputerRider(PlayerBiker& bot, const PlayerBiker* human);
     void OnShowInterstitial();
     void OnHideInterstitial();
+    // A race takes no notice of a gamepad coming or going: the joypad asks for one each frame.
+    void OnControllerConnected() {}
+    void OnControllerDisconnected() {}
 
     // game_setup.cpp
     void FindSceneObjects();

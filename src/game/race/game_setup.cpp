@@ -6,6 +6,7 @@
 #include "game/account/player_account.h"
 #include "game/foundation/game_engine.h"
 #include "game/foundation/game_engine_audio.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/foundation/game_engine_storage.h"
 #include "game/items/game_profile.h"
 #include "game/items/items.h"
@@ -106,6 +107,8 @@ void Game::JoinFramework() {
     }
     GameEngineAds::OnShowInterstitial.Add(this, &Game::OnShowInterstitial);
     GameEngineAds::OnHideInterstitial.Add(this, &Game::OnHideInterstitial);
+    GameEngineInput::onControllerConnected.Add(this, &Game::OnControllerConnected);
+    GameEngineInput::onControllerDisconnected.Add(this, &Game::OnControllerDisconnected);
     GameEngine::Instance()->SetLocation(Global::kLocation);
 }
 
