@@ -20,6 +20,7 @@ GameEnginePlayerAccountProfile::GameEnginePlayerAccountProfile(bool isLocalUser)
 }
 
 void GameEnginePlayerAccountProfile::Reset() {
+    grantedRewardItems.clear();
     userDisplayName.clear();
     userProfilePicture = PlayerAccount::Instance()->userDefaultProfilePicture;
     if (isLocalUser) PlayerAccount::GetCachedProfilePicture(*this);

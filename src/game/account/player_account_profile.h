@@ -22,6 +22,18 @@ inline constexpr const char* kBikePurchasedWinCounter = "BikePurchasedWinCounter
 inline constexpr const char* kTutorMenuDialogsShown = "TutorMenuDialogsShown";
 }  // namespace player_data
 
+class GameEngineItemDefinition;
+
+/// A reward granted to a player, as a profile lists it.
+struct PlayerAccountRewards {
+    std::string item;
+    std::string rewardText;
+    std::string rewardHeader;
+    std::string currency;  // a currency code
+    int value = 0;
+    GameEngineItemDefinition* itemDefinition = nullptr;  // in the catalog
+};
+
 /// What is known of one player.
 class GameEnginePlayerAccountProfile {
 public:
@@ -38,6 +50,7 @@ public:
     std::map<std::string, int, std::less<>> userStatistics;
     std::map<std::string, std::string, std::less<>> userData;
     std::vector<online::ItemInstance> userInventory;
+    std::vector<PlayerAccountRewards> grantedRewardItems;
 
     /// Forgets all but the player id and the country.
     void Reset();

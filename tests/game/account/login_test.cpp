@@ -359,5 +359,47 @@ TEST_F(Login, ErrorsListTheirDetailsAndLoseTheTitleID) {
     EXPECT_FALSE(Account().invalidSession);
 }
 
+TEST_F(Login, AProfileTellsItsKindOfLoginAndAResetKeepsOnlyItsIds) {
+    struct Case {
+        const char* name;
+        online::AccountInfo info;
+        bool social, ownKind, gameServices, registered;
+    };
+    const std::vector<Case> cases = {
+        {"guest", {}, false, false, false, false},
+        {"unlinked social id", {.socialId = "0"}, false, false, false, false},
+        {"e-mail and social", {.email = "a@example.org", .socialId = "S1"}, true, false, false, true},
+        {"e-mail", {.email = "a@example.org"}, false, true, false, true},
+        {"game services", {.gameServicesId = "G1"}, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerAccountProfile local(true);
+        local.userAccountInfo = c.info;
+        EXPECT_EQ(local.IsFacebookAccount(), c.social);
+        EXPECT_EQ(local.IsTarvelleAccount(), c.ownKind);
+        EXPECT_EQ(local.IsGooglePlayAccount(), c.gameServices);
+        EXPECT_EQ(local.IsRegisteredAccount(), c.registered);
+    }
+
+    PlayerAccountProfile remote(false);
+    remote.userAccountInfo = {.socialId = "S1", .gameServicesId = "G1"};
+    EXPECT_FALSE(remote.IsFacebookAccount() || remote.IsGooglePlayAccount());
+    remote.userData["FacebookID"] = "S2";
+    EXPECT_EQ(remote.FacebookID(), "S2");
+
+    remote.userPlayerAccountID = "P1";
+    remote.userCountryCode = "DE";
+    remote.userDisplayName = "Rider";
+    remote.userVirtualCurrency["CN"] = 10;
+    remote.userStatistics["XP"] = 5;
+    remote.grantedRewardItems.push_back({.item = "Coins", .value = 3});
+    remote.Reset();
+    EXPECT_EQ(remote.userPlayerAccountID, "P1");
+    EXPECT_EQ(remote.userCountryCode, "DE");
+    EXPECT_TRUE(remote.userDisplayName.empty() && remote.userVirtualCurrency.empty() && remote.userStatistics.empty() &&
+                remote.userData.empty() && remote.grantedRewardItems.empty());
+}
+
 }  // namespace
 }  // namespace fw
