@@ -89,11 +89,11 @@ void GameEngineMenu::OnMenuOpening() {
 void GameEngineMenu::OnMenuOpen() {
     SetInput(false);
     CanvasGroup().alpha = initialCanvasAlpha;
+    RequestInterstitial();
     if (menuHeader) {
         menuHeader->UpdateHeader();
         menuHeader->OnMenuOpen();
     }
-    RequestInterstitial();
     SubscribeToAccount();
 }
 
