@@ -12,6 +12,10 @@ constexpr const char* kExpiryTimer = "PeriodicallyUpdateExpiredEventCollections"
 
 }  // namespace
 
+void GameEnginePlayerAccount::InitializeEvents() {
+    onTitleDataReceived.Add(this, &GameEnginePlayerAccount::EventsTitleDataReceived);
+}
+
 void GameEnginePlayerAccount::EventsTitleDataReceived() {
     const int rate = titleData->Network.EventsUpdateRate;
     const auto period = float(rate > 0 ? rate : GameEnginePlayerAccountTitleDataNetwork::kDefaultEventsUpdateRate);

@@ -28,6 +28,11 @@ LeaderboardResultsPtr BuildResults(const GameEnginePlayerAccount& account, const
 
 }  // namespace
 
+void GameEnginePlayerAccount::InitializeLeaderboard() {
+    leaderboardCache.clear();
+    leaderboardCacheResetTime.clear();
+}
+
 GameEnginePlayerAccountLeaderboardEntry GameEnginePlayerAccount::BuildLeaderboardEntry(
     const online::LeaderboardRow& row) const {
     GameEnginePlayerAccountLeaderboardEntry entry{

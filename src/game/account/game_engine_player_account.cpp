@@ -15,9 +15,10 @@ void GameEnginePlayerAccount::OnCreate() {
     constexpr float kLoginCheckSeconds = 1;
 
     userProfile = std::make_shared<PlayerAccountProfile>(true);
-    titleData = std::make_shared<PlayerAccountTitleData>();
+    InitializeTitleData();
     ListPurchaseCurrencies();
-    onTitleDataReceived.Add(this, &GameEnginePlayerAccount::EventsTitleDataReceived);
+    InitializeLeaderboard();
+    InitializeEvents();
     if (GameEngine::buildConfiguration().isFacebookSDKSupported() && !Service<online::SocialLogin>().IsInitialized())
         ActivateFacebook({}, {});
     Every("LoginCheck", 0, kLoginCheckSeconds, [this] { LoginCheck(); });
@@ -79,6 +80,10 @@ void GameEnginePlayerAccount::UpdateLocalEconomy(const std::vector<online::ItemI
     }
     OnAccountInfoUpdated();
     UpdateOfflineStorage();
+}
+
+void GameEnginePlayerAccount::InitializeTitleData() {
+    titleData = std::make_shared<PlayerAccountTitleData>();
 }
 
 void GameEnginePlayerAccount::TitleDataReceived(const online::TextMap& sections) {

@@ -115,6 +115,8 @@ public:
     /// What is null stays as it is.
     void UpdateLocalEconomy(const std::vector<online::ItemInstance>* inventory, const online::CurrencyAmounts* balances,
                             const online::RechargeTimes* rechargeTimes);
+    /// An empty record, as before the first login.
+    void InitializeTitleData();
     /// Throws JsonDecodeError, and then keeps the old record.
     void TitleDataReceived(const online::TextMap& sections);
     /// One object from values that are each JSON text already. Empty ones are left out.
@@ -343,6 +345,8 @@ private:
     const GameEngineStore* FindStoreWithPurchasableItem(const StoreIds& storeIDs,
                                                         const CurrencyCodes* currencies) const;
 
+    void InitializeLeaderboard();
+    void InitializeEvents();
     void EventsTitleDataReceived();
     void EventCollectionsReceived(const Json& value);
     bool EventCollectionsChanged(const std::vector<EventCollectionPtr>& received);
