@@ -48,4 +48,7 @@ class GameEngineBannerCanvas : public Component {
     float updateTime = 0;  // s until it next moves to the top
 };
 
+/// Marks a screen area that a banner may cover.
+class GameEngineBannerAffectedArea : public Component {};
+
 }  // namespace fw

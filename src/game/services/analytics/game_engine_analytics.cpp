@@ -81,8 +81,9 @@ void GameEngineAnalytics::AddVirtualCurrency(const GameEngineItemDefinition* pur
 }
 
 void GameEngineAnalytics::SetCustomDimension(int index, const std::string& value) {
-    if (index < 1 || index > std::ssize(customDimensions)) return;
-    std::string& stored = customDimensions[size_t(index - 1)];
+    std::string* const dimensions[] = {&customDimension01, &customDimension02, &customDimension03};
+    if (index < 1 || index > std::ssize(dimensions)) return;
+    std::string& stored = *dimensions[index - 1];
     if (stored == value) return;
 
     stored = value;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -30,10 +29,13 @@ public:
     /// `index` is 1 to 3. Only a change is sent.
     void SetCustomDimension(int index, const std::string& value);
 
+    // The values last set, so that only a change is sent.
+    std::string customDimension01;
+    std::string customDimension02;
+    std::string customDimension03;
+
 private:
     void OnCreate() override;
-
-    std::array<std::string, 3> customDimensions;
 };
 
 }  // namespace fw

@@ -40,6 +40,7 @@ public:
     std::string initialStoreID;
     std::vector<GameEngineShopPanelCategory> categoriesList;
     bool isGridLayout = false;     // links the cards under each header in four columns
+    int gridColumns = 4;           // configured, but the grid always has four
     float fadeNodesDelay = 0.03f;  // s from one card to the next
     float fadeNodesTime = 0.2f;    // s; 0 shows all at once
 
