@@ -132,8 +132,18 @@ void GameEngineNewsfeed::LoadImage(const NewsfeedFeedPtr& feed, Orientation orie
     if (image.texture)
         LogInfo("GameEngineNewsfeed: Loading cached {} image from {}", NameOf(orientation),
                 image.localFilePath->string());
+    else if (orientation == Orientation::Portrait)
+        StartRoutine(DownloadPortraitNewsfeedImage(feed));
     else
-        StartRoutine(DownloadImage(feed, orientation));
+        StartRoutine(DownloadLandscapeNewsfeedImage(feed));
+}
+
+Routine GameEngineNewsfeed::DownloadLandscapeNewsfeedImage(NewsfeedFeedPtr feed) {
+    return DownloadImage(std::move(feed), Orientation::Landscape);
+}
+
+Routine GameEngineNewsfeed::DownloadPortraitNewsfeedImage(NewsfeedFeedPtr feed) {
+    return DownloadImage(std::move(feed), Orientation::Portrait);
 }
 
 Routine GameEngineNewsfeed::DownloadImage(NewsfeedFeedPtr feed, Orientation orientation) {
@@ -158,7 +168,7 @@ Routine GameEngineNewsfeed::DownloadImage(NewsfeedFeedPtr feed, Orientation orie
 }
 
 void GameEngineNewsfeed::OnShowNewsfeed(const std::optional<std::string>& location) {
-    if (isShowing || feeds.empty()) return;
+    if (isShowing || feeds.empty() || !feeds.front()->isEnabled) return;
 
     const Orientation orientation = GetScreen().GetOrientation();
     if (const FeedImage& image = feeds.front()->ImageFor(orientation); !image.texture) {

@@ -27,7 +27,8 @@ struct GameEngineNewsfeedFeed {
         bool isDownloading = false;
     };
 
-    std::string name;  // for analytics
+    bool isEnabled = true;  // a disabled entry never makes a feed
+    std::string name;       // for analytics
     std::string linkUrl;
     std::string linkAnalyticsUrl;  // requested at a click, if there is one
     Image imageLandscape;
@@ -66,6 +67,9 @@ public:
 
     void OnLocationChanged(const std::string& /*location*/) { OnShowNewsfeed(); }
     void OnAppConfigDownloaded();
+
+    Routine DownloadLandscapeNewsfeedImage(NewsfeedFeedPtr feed);
+    Routine DownloadPortraitNewsfeedImage(NewsfeedFeedPtr feed);
 
 private:
     void OnCreate() override;

@@ -58,6 +58,7 @@ void GameEngineNewsfeedMenu::ChooseCloseButton(bool onTheRight) {
         }
     }
     buttonCloseButton = onTheRight ? used.right : used.left;
+    canvasGroupCloseButton = GroupOf(*buttonCloseButton);
 }
 
 void GameEngineNewsfeedMenu::OnStart() {
@@ -72,7 +73,7 @@ void GameEngineNewsfeedMenu::OnUpdate() {
     time += Time::UnscaledDelta();
     if (time <= timeCloseButtonDelay) return;
     buttonCloseButton->interactable = true;
-    GroupOf(*buttonCloseButton).alpha = std::min(1.0f, 1 - (timeCloseButtonDelay + timeCloseButtonFadeIn - time));
+    canvasGroupCloseButton->alpha = std::min(1.0f, 1 - (timeCloseButtonDelay + timeCloseButtonFadeIn - time));
 }
 
 void GameEngineNewsfeedMenu::OnScreenPropertiesChanged() {
@@ -83,9 +84,13 @@ void GameEngineNewsfeedMenu::OnScreenPropertiesChanged() {
 
 void GameEngineNewsfeedMenu::OnImageClicked() {
     audioSource->Play();
-    if (!feed->linkAnalyticsUrl.empty()) Service<Http>().Get(feed->linkAnalyticsUrl);
+    if (!feed->linkAnalyticsUrl.empty()) OpenAnalyticsURL(feed->linkAnalyticsUrl);
     GameEngineAnalytics::Instance()->DesignEvent("Newsfeed:Click:" + feed->name);
     GetPlatform().OpenAddress(GameEngine::MakeAffiliateLink(feed->linkUrl));
+}
+
+void GameEngineNewsfeedMenu::OpenAnalyticsURL(const std::string& url) {
+    Service<Http>().Get(url);
 }
 
 void GameEngineNewsfeedMenu::OnCloseClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "game/services/engagement/game_engine_newsfeed.h"
@@ -23,6 +24,7 @@ public:
 
     NewsfeedFeedPtr feed;                  // to be given before its first frame
     Handle<ui::Button> buttonCloseButton;  // the one of the four that is in use
+    Handle<ui::Group> canvasGroupCloseButton;
 
     void OnImageClicked();
     void OnCloseClicked();
@@ -39,6 +41,8 @@ private:
     bool ReadConfiguration();
     void ChooseCloseButton(bool onTheRight);
     Routine callOnCloseDelayed();
+    /// The answer is of no interest: the request only counts the click.
+    static void OpenAnalyticsURL(const std::string& url);
     void CleanUp();
 
     float time = 0;  // unscaled s since its creation

@@ -10,6 +10,22 @@
 #include "online/push_client.h"
 
 namespace fw {
+namespace {
+
+constexpr float kDeviceTokenUpdateSeconds = 1;
+
+}  // namespace
+
+void GameEnginePushNotification::OnCreate() {
+    if (GameEngine::buildConfiguration().isPushNotificationSupported()) StartRoutine(UpdateDeviceTokenEverySecond());
+}
+
+Routine GameEnginePushNotification::UpdateDeviceTokenEverySecond() {
+    for (;;) {
+        co_await UnscaledSeconds(kDeviceTokenUpdateSeconds);
+        UpdateDeviceToken();
+    }
+}
 
 void GameEnginePushNotification::RegisterPushNotifications() {
     const GameEngineBuildConfiguration& build = GameEngine::buildConfiguration();
@@ -32,6 +48,8 @@ void GameEnginePushNotification::ConfigureClient() {
         LogInfo("GameEnginePushNotification: Failed to register for push notification with {}", error);
         token.reset();
     });
+    // A push that arrives while the game runs changes nothing in it.
+    client.onNotification.Add(this, [](const online::TextMap&) {});
 }
 
 void GameEnginePushNotification::RelinkPlayerAccount() {

@@ -19,9 +19,13 @@ public:
     void RelinkPlayerAccount();
     /// The server decides whether it arrives.
     void SendPushNotification(const std::string& playerID, const std::string& message);
+    /// The push client keeps the token up to date itself; the beat stays for a client that needs asking.
+    void UpdateDeviceToken() {}
 
 private:
+    void OnCreate() override;
     void ConfigureClient();
+    Routine UpdateDeviceTokenEverySecond();
 
     bool pushNotificationsEnabled = false;  // a registration has been asked for
 };
