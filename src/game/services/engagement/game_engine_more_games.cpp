@@ -5,7 +5,12 @@
 namespace fw {
 
 void GameEngineMoreGames::OnSort() {
-    std::ranges::stable_sort(definitions, std::greater(), &GameEngineMoreGamesDefinition::priority);
+    std::ranges::stable_sort(definitions, [](const auto& a, const auto& b) { return SortArray(a, b) < 0; });
+}
+
+int GameEngineMoreGames::SortArray(const GameEngineMoreGamesDefinition& a, const GameEngineMoreGamesDefinition& b) {
+    if (a.priority == b.priority) return 0;
+    return a.priority > b.priority ? -1 : 1;
 }
 
 }  // namespace fw

@@ -26,6 +26,8 @@ public:
 
     /// For whoever fills the list; the menu takes it as it is.
     void OnSort();
+    /// -1 when `a` goes first, that is has the higher priority; 0 for equal priorities.
+    static int SortArray(const GameEngineMoreGamesDefinition& a, const GameEngineMoreGamesDefinition& b);
 };
 
 }  // namespace fw

@@ -84,8 +84,19 @@ void GameEngineShopItemOffer::OnButtonClicked() {
 void GameEngineShopItemOffer::Grant() {
     GameEngineAnalytics::Instance()->AddVirtualCurrency(&Item());
     OwnerMenu().ShowSpinner();
-    PlayerAccount::Instance()->GrantItem(Item(), AfterSpinner([this] { ShowPurchase(); }),
-                                         AfterSpinner([](const GameEnginePlayerAccountError&) {}));
+    // Through the menu, so that the spinner goes also when the card is gone by then.
+    PlayerAccount::Instance()->GrantItem(
+        Item(), AfterSpinner([this] { OnGranted(); }),
+        AfterSpinner([this](const GameEnginePlayerAccountError& error) { OnGrantError(error); }));
+}
+
+void GameEngineShopItemOffer::OnGranted() {
+    OwnerMenu().HideSpinner();
+    ShowPurchase();
+}
+
+void GameEngineShopItemOffer::OnGrantError(const GameEnginePlayerAccountError& /*error*/) {
+    OwnerMenu().HideSpinner();
 }
 
 void GameEngineShopItemOffer::GrantForVisit() {

@@ -6,6 +6,8 @@
 
 namespace fw {
 
+struct GameEnginePlayerAccountError;
+
 /// The card of an item that is earned by a deed, or collected when its time has come. The item's type picks the button.
 class GameEngineShopItemOffer : public GameEngineShopItem {
 public:
@@ -27,6 +29,9 @@ public:
     void OnRateApp();
     void OnFacebookLink();
     void OnGrantableItem();
+    void OnGranted();
+    /// The card stays as it was; the player is not told.
+    void OnGrantError(const GameEnginePlayerAccountError& error);
 
 private:
     bool IsOffered() const;

@@ -71,4 +71,11 @@ public:
     void SetStoreItem(StoreItemPtr entry) override;
 };
 
+/// The picture and name of a good that an offer brought. Only a look.
+class OfferPurchasedNode : public Component {
+public:
+    Handle<ui::Image> image;
+    Handle<ui::Label> label;
+};
+
 }  // namespace fw
