@@ -12,6 +12,7 @@ constexpr float kLongestWithoutMenu = 2;  // s
 }  // namespace
 
 void MenuManager::StartTutorial(const std::string& returnToMenu) {
+    // Meshes and textures go with their last user, so the level scene finds nothing left to release.
     GameProfile& profile = *GameProfile::Instance();
     profile.SetSelectedLevelDefinition(levelDefinitionTutorial, GameMode::Tutorial);
     profile.returnToMenuAfterGame = returnToMenu;

@@ -189,28 +189,38 @@ void MenuHeader::SetPanelAlpha(float alpha) {
 }
 
 void MenuHeader::FadeOutPanel(float alpha) {
+    shouldFadeOut = true;
+    shouldFadeIn = false;
     targetAlpha = alpha;
     SetPanelInput(false);
 }
 
 void MenuHeader::FadeInPanel(float alpha) {
+    shouldFadeIn = true;
+    shouldFadeOut = false;
     targetAlpha = alpha;
     SetPanelAlpha(0);
     SetPanelInput(true);
 }
 
 void MenuHeader::ShowPanel() {
+    shouldFadeOut = shouldFadeIn = false;
     SetPanelAlpha(targetAlpha = 1);
     SetPanelInput(true);
 }
 
 void MenuHeader::HidePanel() {
+    shouldFadeOut = shouldFadeIn = false;
     SetPanelAlpha(targetAlpha = 0);
     SetPanelInput(false);
 }
 
 void MenuHeader::OnUpdate() {
-    SetPanelAlpha(Lerp(canvasHeaderPanel->alpha, targetAlpha, kFadeRate * Time::Delta()));
+    if (shouldFadeOut || shouldFadeIn) {
+        const float step = kFadeRate * Time::Delta();
+        canvasHeaderPanel->alpha = Lerp(canvasHeaderPanel->alpha, targetAlpha, step);
+        canvasOffersPanel->alpha = Lerp(canvasOffersPanel->alpha, targetAlpha, step);
+    }
     PlayIdleAnimations();
 }
 

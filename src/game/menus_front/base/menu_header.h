@@ -28,6 +28,7 @@ public:
     GameEngineItemDefinition* itemFreeCoinsVideo = nullptr;
     std::vector<GameEngineItemDefinition*> itemsCoinOffers;
 
+    std::vector<Handle<ui::Button>> buttonsHeader;
     std::vector<Handle<ui::Button>> buttonsHeaderDisabledOfflineMode;
     Required<ui::Button> buttonLeaderboards, buttonHome, buttonFriends, buttonWheel, buttonCoins, buttonShop;
     Required<ui::Button> buttonMessages;
@@ -43,7 +44,9 @@ public:
     Required<ui::Image> imageProfilePicture;
     Required<ui::Box> xpBarFrame, xpBarFill;
     Required<ui::StackLayout> layoutCoins, layoutCash;
-    int forceXPTest = 0;  // shown in place of the player's experience, unless 0
+    int forceXPTest = 0;                              // shown in place of the player's experience, unless 0
+    bool shouldFadeOut = false, shouldFadeIn = true;  // a fade toward `targetAlpha` runs
+    bool shouldDisable = false, shouldEnable = true;  // kept for the scene; nothing reads them
 
     Required<ui::Group> canvasOffersPanel, canvasHeaderPanel, canvasHeaderPanelTop;
 

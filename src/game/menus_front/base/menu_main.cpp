@@ -134,13 +134,19 @@ void MenuMain::OnAskQuit() {
     dialog.labelText->SetText("Are you sure you want to close " + appName + "?");
     dialog.labelButtonLeft->SetText("YES");
     dialog.labelButtonRight->SetText("NO");
-    dialog.onLeftButton = Bind([this](Dialog&) {
-        quitDialogOpen = false;
-        Runtime::Current().RequestQuit();
-    });
-    dialog.onRightButton = Bind([this](Dialog&) { quitDialogOpen = false; });
+    dialog.onLeftButton = Bind(&MenuMain::OnQuit);
+    dialog.onRightButton = Bind(&MenuMain::OnQuitCancel);
     quitDialogOpen = true;
     menuManager->PushMenu(&dialog);
+}
+
+void MenuMain::OnQuit(Dialog& /*dialog*/) {
+    quitDialogOpen = false;
+    Runtime::Current().RequestQuit();
+}
+
+void MenuMain::OnQuitCancel(Dialog& /*dialog*/) {
+    quitDialogOpen = false;
 }
 
 Dialog& MenuMain::MakeDialog(const std::string& title) const {

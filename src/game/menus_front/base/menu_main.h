@@ -25,6 +25,7 @@ public:
     std::vector<Handle<Menu>> backToMenus;  // where a race may return to, by node name
     Required<ui::Button> buttonPlay, buttonTutorial, buttonAutoPlay, buttonMoreGames, buttonSettings;
     Required<ui::Label> labelVersion;
+    Handle<Node> panelPrivacyPolicyHint;  // only a look
     bool quitDialogOpen = false;
 
     void OnMenuOpening() override;
@@ -64,6 +65,9 @@ private:
     /// Exactly one of the two is given.
     void OnConnectionFailed(const LoginResult* result, std::optional<online::DisconnectCause> cause);
     void OnPlayOffline();
+    void OnLoginTryAgain(Dialog& dialog);
+    void OnQuit(Dialog& dialog);
+    void OnQuitCancel(Dialog& dialog);
 
     Dialog& MakeDialog(const std::string& title) const;
     void ShowConnectionDialog(const LoginResult* result, std::optional<online::DisconnectCause> cause);

@@ -161,13 +161,17 @@ void MenuMain::OnPlayOffline() {
     UpdateButtons(true);
 }
 
+void MenuMain::OnLoginTryAgain(Dialog& /*dialog*/) {
+    TryLogin();
+}
+
 void MenuMain::ShowConnectionDialog(const LoginResult* result, Cause cause) {
     Dialog& dialog = MakeDialog(FailureText(result, cause));
     dialog.labelHeader->SetText(IsBanned(result) ? "YOUR ACCOUNT HAS BEEN BANNED" : "NO INTERNET CONNECTION");
     dialog.labelButtonLeft->SetText("PLAY OFFLINE");
     dialog.labelButtonRight->SetText("TRY AGAIN");
     dialog.onLeftButton = Bind([this](Dialog&) { OnPlayOffline(); });
-    dialog.onRightButton = Bind([this](Dialog&) { TryLogin(); });
+    dialog.onRightButton = Bind(&MenuMain::OnLoginTryAgain);
     dialog.onCloseIsRight = true;
     menuManager->PushMenu(&dialog);
     if (Autoplay::Instance()->isAutoplayActive)
