@@ -114,6 +114,7 @@ float MonkeyMind::AppealOf(const std::string& button) const {
 MonkeyMind::Move MonkeyMind::TapButton(const std::vector<ui::TapTarget>& targets) {
     const std::vector<std::string> names = NamesOf(targets);
     std::vector<float> appeals;
+    appeals.reserve(names.size() + 1);
     for (const std::string& name : names) appeals.push_back(AppealOf(name));
     appeals.push_back(kAppealOfWaiting);
     const size_t chosen = Draw(random, appeals);

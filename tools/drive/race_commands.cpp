@@ -76,13 +76,13 @@ Json RunRace(DriveOptions options, const RaceOptions& race) {
     pilot.interfere = ShortcomingsOf(race.skill);
     const bool finished = pilot.RideUntil(
         [&] { return pilot.IsDone() || (game.tutorStep == Game::kTutorialCompleted && game.tutorDialogVisible); });
-    const Json answer = {{"finished", finished},
-                         {"won", GameProfile::Instance()->multiplayerResult->win},
-                         {"meantToWin", game.matchMaker->ShouldWin(MatchMaker::humanNo)},
-                         {"ticks", log.ticks},
-                         {"wallSeconds", stopwatch.Seconds()},
-                         {"stateHash", fmt::format("{:016x}", log.stateHash)},
-                         {"riders", RidersOf(log)}};
+    Json answer = {{"finished", finished},
+                   {"won", GameProfile::Instance()->multiplayerResult->win},
+                   {"meantToWin", game.matchMaker->ShouldWin(MatchMaker::humanNo)},
+                   {"ticks", log.ticks},
+                   {"wallSeconds", stopwatch.Seconds()},
+                   {"stateHash", fmt::format("{:016x}", log.stateHash)},
+                   {"riders", RidersOf(log)}};
     if (shots) session.Wait(kPodiumSeconds);
     return answer;
 }

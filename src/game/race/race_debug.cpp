@@ -34,6 +34,12 @@ std::string_view OutcomeOf(MatchMaker& matchMaker) {
     return matchMaker.ShouldBeClose(MatchMaker::humanNo) ? "close" : "lose";
 }
 
+/// In whole pixels, so that the overlay's text stays crisp.
+float LineHeight(float screenHeight, int linesPerScreen) {
+    const int pixels = int(screenHeight) / linesPerScreen;
+    return float(pixels);
+}
+
 }  // namespace
 
 void FPSDisplay::OnStart() {
@@ -62,7 +68,7 @@ void FPSDisplay::OnUpdate() {
 
     Overlay& overlay = Service<Overlay>();
     overlay.Label(Rect::FromCorners({}, screen.Size()), StatisticsLine(),
-                  {.fontSize = float(int(screen.Size().y) / kLinesPerScreen), .color = kNavy, .anchor = {0.5f, 1}});
+                  {.fontSize = LineHeight(screen.Size().y, kLinesPerScreen), .color = kNavy, .anchor = {0.5f, 1}});
     if (!hideTestMenu && !GameEngineDevice::Instance()->IsAndroidTV()) DrawTestWindow(overlay);
 }
 
@@ -83,7 +89,7 @@ std::string FPSDisplay::StatisticsLine() const {
 void FPSDisplay::DrawTestWindow(Overlay& overlay) {
     constexpr int kWindowId = 101, kLinesPerScreen = 35;
     const float height = GetScreen().Size().y, unit = height / 600;
-    overlay.fontSize = float(int(height) / kLinesPerScreen);
+    overlay.fontSize = LineHeight(height, kLinesPerScreen);
     if (testRect1.width == 0) testRect1 = {0, 100 * unit, 160 * unit, 40 * unit};
     testRect1 = overlay.Window(kWindowId, testRect1, "Testmenu1", [&] { TestWindow1(overlay); });
 }

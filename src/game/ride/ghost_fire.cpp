@@ -30,8 +30,8 @@ void GhostFire::SetSpriteAnimation(int columns, int /*rows*/, int firstRow, int 
                                    int cellsPerSecond) {
     if (material && cells > 0 && columns > 0) {
         const int cell = TruncateToInt(cellsPerSecond * Time::Now()) % cells;
-        material->textureOffset = {float(firstColumn + cell % columns) * size.x,
-                                   1 - size.y - float(firstRow + cell / columns) * size.y};
+        const int column = firstColumn + cell % columns, row = firstRow + cell / columns;
+        material->textureOffset = {float(column) * size.x, 1 - size.y - float(row) * size.y};
     }
     GetNode().SetEulerAngles(orgRotation);
     if (ghostHead) GetNode().SetPosition(ghostHead->Position() + ghostHead->Up() * kHeightAboveHead + positionOffset);

@@ -51,6 +51,7 @@ void RealtimeHub::Run(Phase phase) {
 
 std::vector<LobbyStatistics> RealtimeHub::Statistics(const std::string& appVersion) const {
     std::vector<LobbyStatistics> statistics;
+    statistics.reserve(busyLobbies.size());
     for (const std::string& name : busyLobbies) statistics.push_back({name, CrowdIn(statistics.size())});
     for (const auto& reference : clients) {
         const auto client = reference.lock();

@@ -56,7 +56,7 @@ FeedImage ReadImage(const GameEnginePropertyList& entry, const std::string& keyS
 /// Makes the cached picture from a download. Null when that is no picture.
 TexturePtr DownloadNewsfeedImage(const HttpResponse& download, const std::string& filename,
                                  const std::filesystem::path& filepath) {
-    const TexturePtr texture = Texture::Decode(download.body);
+    TexturePtr texture = Texture::Decode(download.body);
     if (!texture) return nullptr;
 
     GameEngineTextureScale::Bilinear(*texture, kCachedSidePixels, kCachedSidePixels);

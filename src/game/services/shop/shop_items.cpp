@@ -32,6 +32,7 @@ void PanelInfoChat::Rebuild(ChatDefinition& chatPack) {
     constexpr float kRowHeight = 30;
     Clean();
     std::vector<Chat*> phrases;
+    phrases.reserve(chatPack.chats.size());
     for (Chat& chat : chatPack.chats) phrases.push_back(&chat);
     std::ranges::stable_sort(phrases, LessIgnoreCase, &Chat::text);
 

@@ -139,6 +139,7 @@ struct TitleSettings {
 };
 
 /// All that the server knows without its database, read from `data/`. It never changes, so threads share it freely.
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit moves throw nothing
 struct ServerTables {
     /// Throws a DataError for a mistake in a file.
     static ServerTables Load();
