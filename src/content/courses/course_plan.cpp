@@ -141,7 +141,7 @@ float Area::EdgeDistance(Vec2 place) const {
 
 Rect Area::Extent(float margin) const {
     Bounds bounds;
-    for (Vec2 point : path) bounds.Include(AtHeight(point, 0));
+    for (const Vec2& point : path) bounds.Include(AtHeight(point, 0));
     return Rect::FromCorners(OnMap(bounds.min) - (radius + margin), OnMap(bounds.max) + (radius + margin));
 }
 
@@ -188,6 +188,7 @@ CoursePlan::CoursePlan(const DataValue& file) : place(ReadPlace(file["place"])),
 
 std::vector<const CentreLine*> CoursePlan::Lines() const {
     std::vector<const CentreLine*> lines;
+    lines.reserve(tracks.size());
     for (const Track& track : tracks) lines.push_back(&track.line);
     for (const Shortcut& shortcut : shortcuts) lines.push_back(&shortcut.line);
     return lines;

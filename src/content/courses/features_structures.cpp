@@ -107,7 +107,7 @@ void BuildLoop(Site& site, const Spot& foot, float radius, float width, float sh
     model.Sheet(kFacets, 1, [&](float u, float v) { return point(u, 0, kRimMetres * (1 - v)); });
     model.Sheet(kFacets, 1, [&](float u, float v) { return point(u, 1, kRimMetres * v); });
     model.Paint(site.trim.frame);
-    for (Vec2 strut : {Vec2{0.25f, 0.05f}, {0.25f, 0.6f}, {0.75f, 0.4f}, {0.75f, 0.95f}}) {
+    for (const Vec2& strut : {Vec2{0.25f, 0.05f}, {0.25f, 0.6f}, {0.75f, 0.4f}, {0.75f, 0.95f}}) {
         const Vec3 head = point(strut.x, strut.y, kRimMetres);
         model.Beam(head, {head.x + Sign(head.x), -1, head.z}, Vec2{kRimMetres});
     }

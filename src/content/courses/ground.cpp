@@ -92,7 +92,7 @@ float Ground::Height(Vec2 place) const {
 
 Vec2 Ground::HeightRange(Vec2 place, float radius) const {
     Vec2 range{Height(place)};
-    for (Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+    for (const Vec2& side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
         const float height = Height(place + side * radius);
         range = {std::min(range.x, height), std::max(range.y, height)};
     }

@@ -53,6 +53,7 @@ void Figure::OnFace(float right, float up, const std::function<void(MeshBuilder&
 
 void Figure::FaceLine(Color ink, float radius, const std::vector<Vec2>& points) {
     std::vector<Vec3> path;
+    path.reserve(points.size());
     for (const Vec2& point : points) path.push_back(FaceDirection(point.x, point.y) * kForward * kHeadRadius);
     Head().Paint(ink).Tube(path, radius, 4);
 }

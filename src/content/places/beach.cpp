@@ -59,7 +59,7 @@ PropKind Dune(Random& random) {
     MeshBuilder model;
     model.Paint(kSand.Shaded(0.97f)).Speckle(0.03f).Lump(kUp * -0.6f, {3.2f, 1.5f, 2.4f}, 0.12f, random);
     model.Paint(kMarram).Speckle(0);
-    for (Vec3 blade : {Vec3{-0.8f, 0.75f, 0.3f}, {0.5f, 0.85f, -0.2f}, {1.4f, 0.55f, 0.5f}})
+    for (const Vec3& blade : {Vec3{-0.8f, 0.75f, 0.3f}, {0.5f, 0.85f, -0.2f}, {1.4f, 0.55f, 0.5f}})
         model.Triangle(blade - kRight * 0.12f, blade + Vec3{0.1f, 0.8f, 0}, blade + kRight * 0.12f);
     return {.mesh = model.Build(), .radius = 3};
 }
@@ -130,7 +130,7 @@ PropKind Crab() {
 PropKind Gulls() {
     constexpr Color kWingTips = Color::Hex(0x39404F), kBeak = Color::Hex(0xFFC23F);
     MeshBuilder flock;
-    for (Vec2 bird : {Vec2{0, 0}, Vec2{120, 1.2f}, Vec2{250, -0.8f}}) {  // angle, height
+    for (const Vec2& bird : {Vec2{0, 0}, Vec2{120, 1.2f}, Vec2{250, -0.8f}}) {  // angle, height
         flock.Push(kUp * bird.y, Euler(0, bird.x, 0)).Push(kRight * -6.0f, Euler(0, 0, -18));
         flock.Paint(kWhite).Cone(kForward * 0.45f, kForward * -0.8f, 0.2f, 4).Mirrored(0, [&] {
             flock.Paint(Color::Hex(0xDCE4EE))

@@ -81,7 +81,7 @@ PropKind Surfboards() {
     MeshBuilder model;
     constexpr Vec3 kBoards[] = {{-0.55f, 10, 0}, {0, -4, 1}, {0.55f, -12, 2}};  // x, lean, colour
     constexpr Color kColors[] = {kCoral, kTeal, kSunny};
-    for (Vec3 board : kBoards) {
+    for (const Vec3& board : kBoards) {
         model.Push({board.x, 0, 0}, Euler(0, 0, board.y)).Paint(kColors[size_t(board.z)]);
         model.Ellipsoid(kUp * 0.95f, {0.26f, 1.2f, 0.05f}, 6)
             .Paint(kWhite)
@@ -102,7 +102,8 @@ void AddHull(MeshBuilder& model, float length, float beam, float depth, Color ba
     // Turned so that the outline lies flat and the slab rises from the keel.
     model.Push({}, Euler(-90, 0, 0)).Paint(kWhite).Extrude(plan, -depth, 0.1f);
     std::vector<Vec2> wider;
-    for (Vec2 corner : plan) wider.push_back(corner * 1.03f);
+    wider.reserve(plan.size());
+    for (const Vec2& corner : plan) wider.push_back(corner * 1.03f);
     model.Paint(band).Extrude(wider, -depth * 0.35f, -depth * 0.15f).Pop();
 }
 
@@ -167,7 +168,7 @@ PropKind LifeguardTower() {
 PropKind Sandcastle() {
     MeshBuilder model;
     model.Paint(kSandcastle).Speckle(0.05f).Box(kUp * 0.2f, {1.6f, 0.7f, 1.3f});
-    for (Vec2 tower : {Vec2{-0.7f, -0.55f}, {0.7f, -0.55f}, {-0.7f, 0.55f}, {0.7f, 0.55f}})
+    for (const Vec2& tower : {Vec2{-0.7f, -0.55f}, {0.7f, -0.55f}, {-0.7f, 0.55f}, {0.7f, 0.55f}})
         model.Cylinder({tower.x, -0.1f, tower.y}, {tower.x, 0.95f, tower.y}, 0.3f, 5)
             .Cone({tower.x, 0.95f, tower.y}, {tower.x, 1.3f, tower.y}, 0.34f, 5);
     model.Cylinder(kUp * 0.5f, kUp * 1.35f, 0.42f, 6).Speckle(0);

@@ -48,7 +48,8 @@ PropKind Arch() {
     MeshBuilder model;
     model.Paint(kRedRock).Speckle(0.08f).Mirrored(0, [&] { model.Tube(half, 5); });
     return {.mesh = model.Build(), .radius = 13, .furnish = [=](Node& node) {
-                for (Vec3 foot : {kFoot, -kFoot}) node.AddChild("Leg", foot).Add<CapsuleCollider>(kLegMetres, 12.0f);
+                for (const Vec3& foot : {kFoot, -kFoot})
+                    node.AddChild("Leg", foot).Add<CapsuleCollider>(kLegMetres, 12.0f);
             }};
 }
 
@@ -92,7 +93,7 @@ PropKind Agave() {
 PropKind Skeleton() {
     MeshBuilder model;
     model.Paint(kBone).Taper({1.5f, 0.4f, 0}, {2.2f, 0.15f, -0.6f}, 0.42f, 0.2f, 4);
-    for (Vec3 tip : {Vec3{2.3f, 1.2f, 0.7f}, {0.8f, 1.2f, -0.7f}}) model.Cone({1.5f, 0.5f, 0}, tip, 0.14f, 3);
+    for (const Vec3& tip : {Vec3{2.3f, 1.2f, 0.7f}, {0.8f, 1.2f, -0.7f}}) model.Cone({1.5f, 0.5f, 0}, tip, 0.14f, 3);
     for (float x : {-1.5f, -0.9f, -0.3f, 0.3f})
         model.Mirrored(2, [&] {
             model.Tube({{{x, -0.1f, 0.6f}, 0.1f}, {{x, 0.7f, 0.7f}, 0.09f}, {{x, 1.3f, 0.15f}, 0}}, 3, Cap::None);
@@ -103,7 +104,7 @@ PropKind Skeleton() {
 PropKind Tumbleweed() {
     MeshBuilder model;
     model.Paint(kStraw);
-    for (Vec3 axis : {Vec3{1, 0.3f, 0}, {0, 1, 0.4f}, {0.3f, 0, 1}})
+    for (const Vec3& axis : {Vec3{1, 0.3f, 0}, {0, 1, 0.4f}, {0.3f, 0, 1}})
         model.Torus({}, Normalized(axis), 0.55f, 0.07f, 6, 3);
     return {.furnish = [mesh = model.Build()](Node& node) {
         MovingObject& roll = AddDrifter(node.AddChild("Axle", kUp * 0.55f), mesh);
@@ -116,7 +117,7 @@ PropKind Tumbleweed() {
 /// Three birds that wheel about the prop's place.
 PropKind Vultures() {
     MeshBuilder flock;
-    for (Vec2 bird : {Vec2{0, 0}, Vec2{130, 0.9f}, Vec2{230, -0.7f}}) {
+    for (const Vec2& bird : {Vec2{0, 0}, Vec2{130, 0.9f}, Vec2{230, -0.7f}}) {
         flock.Push(kUp * bird.y, Euler(0, bird.x, 0)).Push(kRight * -5.0f, Euler(0, 0, -22));
         flock.Paint(kPlumage).Cone(kForward * 0.5f, kForward * -1.1f, 0.26f, 4).Mirrored(0, [&] {
             flock.Paint(kPlumage).Quad({0, 0, -0.4f}, {0, 0, 0.4f}, {1.1f, 0.4f, 0.55f}, {1.1f, 0.4f, -0.3f});

@@ -81,7 +81,7 @@ PropKind GiantMushroom(Color cap) {
 
 PropKind Toadstools() {
     MeshBuilder model;
-    for (Vec3 top : {Vec3{-0.25f, 0.45f, 0}, {0.35f, 0.28f, 0.15f}}) {
+    for (const Vec3& top : {Vec3{-0.25f, 0.45f, 0}, {0.35f, 0.28f, 0.15f}}) {
         model.Paint(kWhite).Lathe({top.x, 0, top.z}, {{0.12f, -0.1f}, {0, top.y + 0.1f}}, 3);
         model.Paint(kCapRed).Lathe(top, {{top.y * 0.75f, 0}, {0, top.y / 2}}, 5);
     }
@@ -90,7 +90,7 @@ PropKind Toadstools() {
 
 void AddLog(MeshBuilder& model, Vec3 center, Vec3 half, float radius) {
     model.Paint(kBark).Cylinder(center - half, center + half, radius, 5, Cap::None).Paint(kSapwood);
-    for (Vec3 end : {half, -half}) model.Disc(center + end, Normalized(end), radius * 0.9f, 5);
+    for (const Vec3& end : {half, -half}) model.Disc(center + end, Normalized(end), radius * 0.9f, 5);
 }
 
 PropKind Log(float length, float radius) {

@@ -134,7 +134,7 @@ PropKind PirateShip() {
 /// Three gulls that wheel about the prop's place.
 PropKind Gulls() {
     MeshBuilder flock;
-    for (Vec3 bird : {Vec3{0, 0, 4}, {140, 0.8f, 5.5f}, {250, -0.5f, 3.5f}}) {  // turn, height, radius
+    for (const Vec3& bird : {Vec3{0, 0, 4}, {140, 0.8f, 5.5f}, {250, -0.5f, 3.5f}}) {  // turn, height, radius
         flock.Push(kUp * bird.y, Euler(0, bird.x, 0)).Push(kRight * -bird.z, Euler(0, 0, -18));
         flock.Paint(kWhite).Cone(kForward * 0.35f, kForward * -0.6f, 0.16f, 4).Mirrored(0, [&] {
             flock.Paint(kWhite).Quad({0, 0, -0.2f}, {0, 0, 0.25f}, {0.7f, 0.25f, 0.2f}, {0.7f, 0.25f, -0.15f});
@@ -169,7 +169,7 @@ PropKind Nets() {
     MeshBuilder model;
     model.Paint(Color::Hex(0x3E8A6E)).Speckle(0.1f).Dome(kUp * -0.1f, {1.1f, 0.55f, 0.8f}, 6).Speckle(0);
     model.Paint(Color::Hex(0xE8B730));
-    for (Vec3 cork : {Vec3{-0.5f, 0.35f, -0.5f}, {0.45f, 0.3f, -0.45f}, {0.1f, 0.48f, 0.2f}})
+    for (const Vec3& cork : {Vec3{-0.5f, 0.35f, -0.5f}, {0.45f, 0.3f, -0.45f}, {0.1f, 0.48f, 0.2f}})
         model.Sphere(cork, 0.16f, 4);
     return {.mesh = model.Build(), .radius = 1.1f};
 }
@@ -178,7 +178,7 @@ PropKind Nets() {
 PropKind Pots() {
     MeshBuilder model;
     model.Paint(Color::Hex(0x2B4A78));
-    for (Vec3 pot : {Vec3{-0.45f, 0.25f, 0}, {0.45f, 0.25f, 0.1f}, {0, 0.75f, 0.05f}})
+    for (const Vec3& pot : {Vec3{-0.45f, 0.25f, 0}, {0.45f, 0.25f, 0.1f}, {0, 0.75f, 0.05f}})
         model.Box(pot, {0.85f, 0.5f, 0.6f});
     model.Paint(Color::Hex(0xC8393B)).Sphere({0.9f, 0.15f, -0.4f}, 0.18f, 4);
     return {.mesh = model.Build(), .radius = 0.9f};
@@ -188,7 +188,7 @@ PropKind Pots() {
 PropKind Setts() {
     MeshBuilder model;
     model.Paint(Color::Hex(0x8C847A));
-    for (Vec2 sett : {Vec2{0, 0}, {0.55f, 0.1f}, {-0.5f, 0.45f}, {0.1f, -0.6f}}) {
+    for (const Vec2& sett : {Vec2{0, 0}, {0.55f, 0.1f}, {-0.5f, 0.45f}, {0.1f, -0.6f}}) {
         const Vec3 at{sett.x, 0.03f, sett.y};
         model.Quad(at + Vec3{-0.22f, 0, -0.22f}, at + Vec3{-0.22f, 0, 0.22f}, at + Vec3{0.22f, 0, 0.22f},
                    at + Vec3{0.22f, 0, -0.22f});

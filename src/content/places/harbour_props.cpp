@@ -36,10 +36,10 @@ void AddHouse(MeshBuilder& model, float x, float width, float eaves, Gable gable
     std::vector<Vec2> outline{{-half, -0.6f}, {-half, eaves}};
     if (gable == Gable::Pointed) outline.push_back({0, peak});
     if (gable == Gable::Stepped)
-        for (Vec2 step : {Vec2{-0.6f, 0}, {-0.6f, 0.75f}, {-0.25f, 0.75f}, {-0.25f, 1.5f}})
+        for (const Vec2& step : {Vec2{-0.6f, 0}, {-0.6f, 0.75f}, {-0.25f, 0.75f}, {-0.25f, 1.5f}})
             outline.push_back({step.x * half, eaves + step.y});
     if (gable == Gable::Stepped)
-        for (Vec2 step : {Vec2{0.25f, 1.5f}, {0.25f, 0.75f}, {0.6f, 0.75f}, {0.6f, 0}})
+        for (const Vec2& step : {Vec2{0.25f, 1.5f}, {0.25f, 0.75f}, {0.6f, 0.75f}, {0.6f, 0}})
             outline.push_back({step.x * half, eaves + step.y});
     outline.insert(outline.end(), {{half, eaves}, {half, -0.6f}});
 
@@ -222,7 +222,7 @@ PropKind Crates() {
 
 PropKind Barrels() {
     MeshBuilder model;
-    for (Vec3 barrel : {Vec3{-0.5f, 0, 0.1f}, {0.45f, 0, -0.2f}, {0, 0, 0.75f}}) {
+    for (const Vec3& barrel : {Vec3{-0.5f, 0, 0.1f}, {0.45f, 0, -0.2f}, {0, 0, 0.75f}}) {
         model.Paint(Color::Hex(0x8C5A35)).Lathe(barrel, {{0.42f, -0.2f}, {0.47f, 0.55f}, {0.4f, 1.15f}, {0, 1.15f}}, 5);
         model.Paint(kIron).Cylinder(barrel + kUp * 0.5f, barrel + kUp * 0.62f, 0.48f, 5, Cap::None);
     }

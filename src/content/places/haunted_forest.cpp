@@ -88,11 +88,11 @@ PropKind Chapel(const MaterialPtr& glow) {
     model.Cone({-4.1f, 5.7f, -0.6f}, {-4.8f, 9, -0.6f}, 2.9f, 6);
     AddCross(model, {5.2f, 5.7f, 0});
     windows.Paint(Color::Hex(0x9CFFB4));
-    for (Vec3 sill : {Vec3{-4, 0, -2.85f},
-                      {-4.1f, 3.2f, -2.85f},
-                      {-0.7f, 0.9f, -2.55f},
-                      {1.6f, 0.9f, -2.55f},
-                      {3.9f, 0.9f, -2.55f}})
+    for (const Vec3& sill : {Vec3{-4, 0, -2.85f},
+                             {-4.1f, 3.2f, -2.85f},
+                             {-0.7f, 0.9f, -2.55f},
+                             {1.6f, 0.9f, -2.55f},
+                             {3.9f, 0.9f, -2.55f}})
         windows.Push(sill).Extrude({{-0.5f, 0}, {-0.5f, 1.3f}, {0, 2}, {0.5f, 1.3f}, {0.5f, 0}}, 0, 0.1f).Pop();
     return {.mesh = model.Build(),
             .radius = 6.5f,

@@ -34,7 +34,7 @@ PropKind Poplar() {
 /// A few blooms, white so that they take any tint.
 PropKind Flowers() {
     MeshBuilder blooms;
-    for (Vec3 place : {Vec3{-0.5f, 0.2f, 0.2f}, {0.45f, 0.26f, 0.4f}, {0.1f, 0.17f, -0.5f}})
+    for (const Vec3& place : {Vec3{-0.5f, 0.2f, 0.2f}, {0.45f, 0.26f, 0.4f}, {0.1f, 0.17f, -0.5f}})
         blooms.Disc(place, kUp, 0.17f, 5);
     return {.mesh = blooms.Build(), .radius = 0.7f};
 }

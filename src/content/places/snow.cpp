@@ -53,7 +53,7 @@ PropKind SnowyRock(Random& random) {
 PropKind Crystals() {
     MeshBuilder model;
     model.Paint(kIce).Speckle(0.14f);
-    for (Vec3 spike : {Vec3{0, 4, 1}, {32, 50, 0.7f}, {-36, -20, 0.55f}}) {  // lean, turn, size
+    for (const Vec3& spike : {Vec3{0, 4, 1}, {32, 50, 0.7f}, {-36, -20, 0.55f}}) {  // lean, turn, size
         model.Push({}, Euler(0, spike.y, spike.x), Vec3{spike.z});
         model.Lathe({}, {{0.15f, -0.6f}, {0.45f, 1.6f}, {0, 2.4f}}, 4).Pop();
     }

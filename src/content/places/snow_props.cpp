@@ -37,7 +37,7 @@ PropKind Chalet() {
     far.Paint(kTimber).Extrude({{-3.6f, -1}, {-3.6f, 3.4f}, {0, 5.6f}, {3.6f, 3.4f}, {3.6f, -1}}, -3, 3);
     far.Paint(kWhite).Extrude({{-4.7f, 3}, {-4.7f, 3.5f}, {0, 6.4f}, {4.7f, 3.5f}, {4.7f, 3}, {0, 5.85f}}, -3.9f, 3.6f);
     far.Paint(kLamplight.Shaded(1.2f));
-    for (Vec2 window : {Vec2{-2.2f, 1.2f}, {2.2f, 1.2f}, {-0.9f, 3.7f}, {0.9f, 3.7f}})
+    for (const Vec2& window : {Vec2{-2.2f, 1.2f}, {2.2f, 1.2f}, {-0.9f, 3.7f}, {0.9f, 3.7f}})
         far.Panel({window, -3.06f}, Vec2{1});
 
     MeshBuilder near = far;
@@ -98,7 +98,7 @@ MeshPtr SnowmanMesh(Color scarf, int sides) {
     model.Panel({0.25f, 1.45f, -0.6f}, {0.2f, 0.65f});
     model.Paint(kCarrot).Cone({0, 2.08f, -0.35f}, {0.12f, 2.02f, -0.95f}, 0.1f, 3);
     model.Paint(kCoal).Lathe(kUp * 2.36f, {{0, 0}, {0.5f, 0.03f}, {0.27f, 0.1f}, {0.3f, 0.55f}, {0, 0.55f}}, sides);
-    for (Vec3 coal : {Vec3{-0.15f, 2.2f, -0.39f}, {0.15f, 2.2f, -0.39f}, {0, 1.35f, -0.59f}, {0, 0.7f, -0.7f}})
+    for (const Vec3& coal : {Vec3{-0.15f, 2.2f, -0.39f}, {0.15f, 2.2f, -0.39f}, {0, 1.35f, -0.59f}, {0, 0.7f, -0.7f}})
         model.Disc(coal, -kForward, 0.065f, 4);
     model.Paint(kDarkTimber).Cone({-0.45f, 1.45f, 0}, {-1.4f, 1.75f, 0}, 0.07f, 3);
     return model.Build();
@@ -119,7 +119,7 @@ PropKind Snowman() {
 /// The balls are on the racers' layer, so that they roll on the ground without being in anyone's way.
 void BuildSnowballs(Node& node) {
     node.layer = kRacerLayer;
-    for (Vec2 ball : {Vec2{0.6f, 0.7f}, {0.45f, 1.8f}, {0.35f, 2.6f}}) {
+    for (const Vec2& ball : {Vec2{0.6f, 0.7f}, {0.45f, 1.8f}, {0.35f, 2.6f}}) {
         Node& piece = node.AddChild("Snowball", kUp * ball.y);
         piece.Add<MeshRenderer>(MeshBuilder().Sphere({}, ball.x, 6).Build());
         piece.Add<BoxCollider>(Vec3{1.5f * ball.x});

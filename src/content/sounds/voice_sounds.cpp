@@ -31,6 +31,7 @@ struct Utterance {
 Curve Resonance(const Utterance& utterance, size_t index) {
     std::vector<Curve::Point> points;
     const float step = utterance.seconds / float(utterance.vowels.size() - 1);
+    points.reserve(utterance.vowels.size());
     for (const Vowel& vowel : utterance.vowels)
         points.push_back({step * float(points.size()), vowel[index] * utterance.throat});
     return Curve(std::move(points));

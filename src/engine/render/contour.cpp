@@ -35,7 +35,7 @@ Polygon CutOff(Polygon& polygon, const std::function<float(Vec3)>& field) {
 
 void AppendPolygon(Mesh& mesh, const Polygon& polygon, Vertex like) {
     const size_t first = mesh.vertices.size();
-    for (Vec3 corner : polygon) {
+    for (const Vec3& corner : polygon) {
         like.position = corner;
         mesh.vertices.push_back(like);
     }

@@ -53,7 +53,7 @@ Material EffectMaterial(Blend blend, TexturePtr texture) {
 
 void AppendQuad(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Color color, Rect uv) {
     const size_t first = mesh.vertices.size();
-    for (Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
+    for (const Vec2& corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
         mesh.vertices.push_back({.position = center + right * corner.x + up * corner.y,
                                  .color = Pack(color),
                                  .uv = uv.Center() + uv.Size() * corner / 2.0f});

@@ -138,7 +138,7 @@ void MeshBuilder::AddFace(std::span<const Vertex> corners) {
 void MeshBuilder::AddFace(std::initializer_list<Vec3> corners) {
     constexpr Vec2 kUvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     std::vector<Vertex> face;
-    for (Vec3 corner : corners) face.push_back({.position = corner, .uv = kUvs[face.size() % 4]});
+    for (const Vec3& corner : corners) face.push_back({.position = corner, .uv = kUvs[face.size() % 4]});
     AddFace(face);
 }
 
@@ -163,7 +163,8 @@ void MeshBuilder::AddGrid(const Grid& grid) {
 void MeshBuilder::AddPolygon(const std::vector<Vec2>& clockwise, const std::function<Vec3(Vec2)>& place,
                              bool reversed) {
     std::vector<Vertex> corners;
-    for (Vec2 point : clockwise) corners.push_back({.position = place(point), .uv = point});
+    corners.reserve(clockwise.size());
+    for (const Vec2& point : clockwise) corners.push_back({.position = place(point), .uv = point});
     const Vec3 normal = Direction(AreaNormal(corners)) * (reversed ? -1.0f : 1.0f);
     const Color32 shade = NextFaceColor();
     const size_t first = Mark();

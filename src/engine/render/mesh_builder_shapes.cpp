@@ -37,7 +37,7 @@ auto TangentAt(const std::vector<Point>& line, size_t i) {
 /// The profile of a unit sphere from one latitude to another.
 std::vector<Vec2> Meridian(float fromAngle, float toAngle, int steps) {
     std::vector<Vec2> profile;
-    for (Vec3 point : ArcPath({}, 1, fromAngle, toAngle, steps))
+    for (const Vec3& point : ArcPath({}, 1, fromAngle, toAngle, steps))
         profile.emplace_back(point.x < 1e-4f ? 0 : point.x, point.y);
     return profile;
 }
@@ -180,7 +180,8 @@ MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float radius, int sides) {
 
 MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int sides, Cap cap) {
     std::vector<TubePoint> points;
-    for (Vec3 position : path) points.push_back({position, radius});
+    points.reserve(path.size());
+    for (const Vec3& position : path) points.push_back({position, radius});
     return Tube(points, sides, cap);
 }
 
@@ -188,6 +189,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<TubePoint>& path, int wantedSid
     const int sides = Detailed(wantedSides);
     if (path.size() < 2) return *this;
     std::vector<Vec3> line;
+    line.reserve(path.size());
     for (const TubePoint& point : path) line.push_back(point.position);
 
     Grid grid{sides + 1};
@@ -206,7 +208,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<TubePoint>& path, int wantedSid
         const float v = way > 0 ? 1 : 0;
         const int steps = std::max(2, sides / 4);
         if (cap == Cap::Round) {
-            for (Vec2 lean : way > 0 ? Meridian(0, 90, steps) : Meridian(-90, 0, steps))
+            for (const Vec2& lean : way > 0 ? Meridian(0, 90, steps) : Meridian(-90, 0, steps))
                 if (std::abs(lean.y) > 1e-4f)
                     addRing(end.position + frame * kForward * lean.y * end.radius, lean.x * end.radius, lean, v);
         } else if (cap == Cap::Flat && end.radius > 0) {

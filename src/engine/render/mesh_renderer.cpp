@@ -43,6 +43,7 @@ Mesh SkinnedMeshRenderer::Posed() const {
 Mesh SkinnedMeshRenderer::Pose(const Mesh& model) const {
     // The last matrix carries every vertex that has no bone.
     std::vector<Mat4> poses;
+    poses.reserve(bones.size());
     for (const Bone& bone : bones)
         poses.push_back(bone.node ? bone.node->WorldMatrix() * bone.fromMesh : GetNode().WorldMatrix());
     poses.push_back(GetNode().WorldMatrix());

@@ -22,7 +22,7 @@ void AppendStar(Mesh& mesh, const Facet& facet) {
     const size_t first = mesh.vertices.size();
     mesh.vertices.push_back({.position = facet.center, .color = Pack(facet.color)});
     for (size_t i = 0; i <= outline.size(); ++i) {
-        const Vec2 point = outline[i % outline.size()];
+        const Vec2& point = outline[i % outline.size()];
         mesh.vertices.push_back(
             {.position = facet.center + facet.right * point.x + facet.up * point.y, .color = Pack(facet.color)});
     }

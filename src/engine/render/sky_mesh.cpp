@@ -49,6 +49,7 @@ void AddCloud(Mesh& mesh, const Sky& sky, Vec2 base, float size, Random& random)
 /// Peaks all round, which melt into the fog at their feet.
 void AddRange(Mesh& mesh, const Sky& sky, float height, Color color, int corners, Random& random) {
     std::vector<float> ridge;
+    ridge.reserve(corners);
     for (int i = 0; i < corners; ++i)
         ridge.push_back(height * (i % 2 == 0 ? random.Real(0.55f, 1) : random.Real(0.25f, 0.6f)));
 
@@ -73,12 +74,13 @@ void AddSnowyPeak(Mesh& mesh, const Sky& sky, Vec2 top, Random& random) {
         const Color snow = side < 0 ? *sky.snowCaps : Lerp(*sky.snowCaps, sky.hills, 0.3f);
         size_t first = mesh.vertices.size();
         AddPoint(mesh, top, rock.Shaded(0.85f));
-        for (Vec2 corner : {spur, foot}) AddPoint(mesh, corner, sky.horizon);
+        for (const Vec2& corner : {spur, foot}) AddPoint(mesh, corner, sky.horizon);
         JoinFan(mesh, first);
 
         const Vec2 shoulder = Lerp(top, foot, random.Real(0.35f, 0.5f));
         first = mesh.vertices.size();
-        for (Vec2 corner : {top, hem, Lerp(top, (hem + shoulder) / 2.0f, 0.7f), shoulder}) AddPoint(mesh, corner, snow);
+        for (const Vec2& corner : {top, hem, Lerp(top, (hem + shoulder) / 2.0f, 0.7f), shoulder})
+            AddPoint(mesh, corner, snow);
         JoinFan(mesh, first);
     }
 }

@@ -103,7 +103,7 @@ void TerrainMesher::VisitFinestFirst(const Visitor& visit) const {
 
 void TerrainMesher::InheritFromChildren(Point middle, std::span<const Point> toChildren) {
     Sample& sample = At(middle);
-    for (Point toChild : toChildren) {
+    for (const Point& toChild : toChildren) {
         const Point place = middle + toChild;
         if (std::min(place.x, place.y) < 0 || std::max(place.x, place.y) > cells) continue;
         const Sample& child = At(place);

@@ -26,7 +26,7 @@ void TrailRenderer::Submit(DrawQueue& queue) const {
             const float age = InverseLerp(0, time, float(Time::Now() - line[i].born));
             const Vec3 across = Normalized(Cross(way, liesFlat ? kUp : queue.view.position - center)) *
                                 Lerp(startWidth, endWidth, age) / 2.0f;
-            for (Vec3 corner : {center - across, center + across})
+            for (const Vec3& corner : {center - across, center + across})
                 mesh.vertices.push_back({.position = corner, .color = Pack(Lerp(startColor, endColor, age))});
         }
         JoinRibbon(mesh, first);

@@ -50,6 +50,7 @@ void Scene::Register(std::string sceneName, Builder builder) {
 
 std::vector<std::string> Scene::RegisteredNames() const {
     std::vector<std::string> names;
+    names.reserve(builders.size());
     for (const auto& entry : builders) names.push_back(entry.first);
     return names;
 }

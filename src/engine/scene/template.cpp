@@ -37,6 +37,7 @@ void TemplateLibrary::Register(const std::string& name, Builder builder) {
 
 std::vector<std::string> TemplateLibrary::Names() const {
     std::vector<std::string> names;
+    names.reserve(sources.size());
     for (const auto& entry : sources) names.push_back(entry.first);
     return names;
 }

@@ -32,6 +32,7 @@ void ThreadedScale(Texture& tex, int newWidth, int newHeight, Sample sample) {
     const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, newHeight);
     const int slice = newHeight / cores;
     std::vector<std::jthread> workers;
+    workers.reserve(cores - 1);
     for (int band = 0; band < cores - 1; ++band) workers.emplace_back(fillBand, slice * band, slice * (band + 1));
     fillBand(slice * (cores - 1), newHeight);
     workers.clear();

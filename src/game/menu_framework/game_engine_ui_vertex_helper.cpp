@@ -36,7 +36,7 @@ void DrawLine(ui::Geometry& vertexBuffer, std::span<const Vec2> positions, float
 
 void DrawArc(ui::Geometry& vertexBuffer, Vec2 position, Vec2 radius, float from, float to, int steps, Color color) {
     vertexBuffer.vertices = {Vertex(position, DiscUv({}), color)};
-    for (Vec2 direction : ArcDirections(from, to, steps))
+    for (const Vec2& direction : ArcDirections(from, to, steps))
         vertexBuffer.vertices.push_back(Vertex(position + radius * direction, DiscUv(direction), color));
     vertexBuffer.indices = TringleFan(steps);
 }
@@ -44,7 +44,7 @@ void DrawArc(ui::Geometry& vertexBuffer, Vec2 position, Vec2 radius, float from,
 void DrawCone(ui::Geometry& vertexBuffer, Vec2 position, Vec2 radius, float width, float from, float to, int steps,
               Color color) {
     vertexBuffer.Clear();
-    for (Vec2 direction : ArcDirections(from, to, steps)) {
+    for (const Vec2& direction : ArcDirections(from, to, steps)) {
         vertexBuffer.vertices.push_back(Vertex(position + radius * direction, DiscUv(direction), color));
         vertexBuffer.vertices.push_back(
             Vertex(position + (radius - width) * direction, DiscUv(direction * (1.0f - width / radius)), color));
