@@ -14,8 +14,8 @@ using Save = std::function<void(const std::string& name, const Texture& picture)
 
 void PaintLogo(const Save& save);
 void ShootFrontPictures(const Save& save);
-/// "riders/ID" for every rider of the tables.
-void ShootRiderPictures(const Save& save);
+/// "bikes/ID" and "riders/ID" for every bike and rider of the tables.
+void ShootItemPictures(const Save& save);
 
 /// The picture of the levels that are ridden on this course.
 void ShootLevelPicture(const std::string& course, const Save& save);

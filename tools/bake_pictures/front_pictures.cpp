@@ -4,7 +4,6 @@
 #include "content/kit/theme.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
-#include "game/items/game_profile.h"
 
 namespace fw::bake {
 namespace {
@@ -38,14 +37,6 @@ void ShootCutOuts(const Save& save) {
         {"sunny", {}, {-0.8f, 0, 0.5f}}, {"poppy", {}, {}}, {"spike", {}, {0.8f, 0, 0.5f}}};
     save("front/riders", Shoot({kPixels, {0, 2, -8}, {0, 1.9f, 0}, 11.5f, friends, true}));
     save("front/teacher", Shoot({kPixels, {-2, 2, -8}, {0, 1.95f, 0}, 10.5f, {{"coach", {}, {}}}, true}));
-}
-
-/// Every bike as the shop's strip and the next-bike promotion show it.
-void ShootBikes(const Save& save) {
-    constexpr glm::ivec2 kPixels{288, 176};
-    for (const BikeDefinition* bike : GameProfile::Instance()->bikeDefinitions)
-        save("bikes/" + bike->itemID,
-             Shoot({kPixels, {0, 1.4f, -8}, {0, 0.72f, 0}, 12.5f, {{{}, bike->itemID, {}, {0, 18, 4}}}, true}));
 }
 
 void AddConfetti(Node& valley) {
@@ -96,7 +87,6 @@ void ShootValley(const Save& save) {
 
 void ShootFrontPictures(const Save& save) {
     ShootCutOuts(save);
-    ShootBikes(save);
     ShootValley(save);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace fw;
 
-constexpr void (*kSets[])(const bake::Save&) = {bake::PaintLogo, bake::ShootFrontPictures, bake::ShootRiderPictures};
+constexpr void (*kSets[])(const bake::Save&) = {bake::PaintLogo, bake::ShootFrontPictures, bake::ShootItemPictures};
 
 void Bake(const std::filesystem::path& folder, const std::function<void(const bake::Save&)>& paint) {
     {
