@@ -24,8 +24,12 @@ void GameEngineStoreItem::Set(GameEngineStore& newStore, const online::StoreEntr
         else
             LogWarning("GameEngineStoreItem: the custom data of '{}' is no JSON object", entry.ItemId);
     }
-    if (const Json* stated = FindMember(customData, "Visible"))
-        visible = ParseBool(TextForm(*stated)).value_or(visible);
+    visible = StatedVisible().value_or(visible);
+}
+
+std::optional<bool> GameEngineStoreItem::StatedVisible() const {
+    const Json* stated = FindMember(customData, "Visible");
+    return stated ? ParseBool(TextForm(*stated)) : std::nullopt;
 }
 
 bool GameEngineStoreItem::IsMaxiumumOwned() const {

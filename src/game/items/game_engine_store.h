@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct GameEngineStoreItem {
 
     /// What the entry does not state keeps its value.
     void Set(GameEngineStore& newStore, const online::StoreEntry& entry, GameEngineItemDefinition& definition);
+
+    /// What the entry's own data says of its visibility, which `visible` may have been changed from since.
+    std::optional<bool> StatedVisible() const;
 
     bool IsMaxiumumOwned() const;
     bool CanPurchasableWithVirtualCurrency(const CurrencyCodes* virtualCurrencies = nullptr) const;

@@ -1,4 +1,3 @@
-#include "engine/core/text.h"
 #include "game/account/player_account.h"
 #include "game/foundation/game_engine_storage.h"
 #include "game/items/game_profile.h"
@@ -61,12 +60,6 @@ std::vector<BattleLesson> BattleLessons() {
     };
 }
 
-/// By the entry's own data: a reduced shop page may have cleared its flag for the time being.
-bool IsHiddenFromSale(const GameEngineStoreItem& entry) {
-    const Json* stated = FindMember(entry.customData, "Visible");
-    return stated && ParseBool(TextForm(*stated)) == false;
-}
-
 /// The lowest bike on sale that is above the player's current one, and above all that they own.
 BikeDefinition* FindNextBike() {
     const GameProfile& profile = *GameProfile::Instance();
@@ -77,7 +70,8 @@ BikeDefinition* FindNextBike() {
     BikeDefinition* candidate = nullptr;
     for (size_t i = bikes.size() - 1; i >= 1; --i) {
         const StoreItemPtr entry = profile.GetStoreItemWithItemDefinition(bikes[i]);
-        if (!entry || IsHiddenFromSale(*entry)) continue;
+        // By the entry's own data: a reduced shop page may have cleared its flag for the time being.
+        if (!entry || entry->StatedVisible() == false) continue;
         if (entry->IsMaxiumumOwned()) break;
         if (!BikeDefinition::IsLocked(*entry) && bikes[i]->bikeNo > currentNo) candidate = bikes[i];
     }
