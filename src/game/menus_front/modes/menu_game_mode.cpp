@@ -112,8 +112,7 @@ void MenuGameMode::OnMenuOpened() {
     if (Account().IsReLoginRequired(false, false)) return Account().Relogin(*menuManager, *menuMain);
     if (!Account().IsUserLoggedIn()) return;
     // A tutorial ridden offline in this run is not counted again, and the server would never hear of it.
-    if (rewardPlayedTutorial->unlockedOrOfflineCacheUnlocked() && !rewardPlayedTutorial->unlocked())
-        Account().GrantItem(*rewardPlayedTutorial);
+    GrantIfOnlyCached(*rewardPlayedTutorial);
     if (IsFirstRunOver()) SetNotificationsEnabled(true);
     if (!rewardOpenedTrainingMenu->unlockedOrOfflineCacheUnlocked()) menuHeader->FadeOutPanel(MenuHeader::kDimmed);
 }
@@ -186,6 +185,12 @@ void MenuGameMode::UpdateAutoplay() {
         if (button->isEnabled && !dynamic_cast<MenuButtonGameModeFreeCoins*>(button))
             tickets.insert(tickets.end(), size_t(button->autoPlayWeight), button);
     if (!tickets.empty()) GameRandom().Pick(tickets)->OnClicked();
+}
+
+void GrantIfOnlyCached(const GameEngineItemDefinition& reward) {
+    PlayerAccount& account = *PlayerAccount::Instance();
+    if (reward.unlockedOrOfflineCacheUnlocked() && !reward.unlocked() && account.IsUserLoggedIn())
+        account.GrantItem(reward);
 }
 
 }  // namespace fw

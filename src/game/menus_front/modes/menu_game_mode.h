@@ -54,4 +54,8 @@ private:
     Vec3 bikePosition;  // local, as the scene placed it
 };
 
+/// A first-run reward earned offline, or by another account on this device, is granted once the player is logged in:
+/// the menus that it unlocks wait for the server's copy.
+void GrantIfOnlyCached(const GameEngineItemDefinition& reward);
+
 }  // namespace fw

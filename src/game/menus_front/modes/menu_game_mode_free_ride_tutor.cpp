@@ -87,12 +87,7 @@ bool IsWithinReach(const BikeDefinition& bike) {
 
 void MenuGameModeFreeRide::IntroduceTraining() {
     const GameEngineItemDefinition& opened = *menuGameModeSelect->rewardOpenedTrainingMenu;
-    PlayerAccount& account = *PlayerAccount::Instance();
-    if (opened.unlockedOrOfflineCacheUnlocked()) {
-        // It was earned offline or by another account, and race battles wait for the server's copy.
-        if (account.IsUserLoggedIn() && !opened.unlocked()) account.GrantItem(opened);
-        return;
-    }
+    if (opened.unlockedOrOfflineCacheUnlocked()) return GrantIfOnlyCached(opened);
     ShowTutorDialog("TRAINING", {"Hi again! Here you can train the levels", "before you battle against other players.",
                                  " ", "HAVE FUN!!"});
     Items::Instance()->AccountForReward(RewardConditionType::OpenedTrainingMenu);
