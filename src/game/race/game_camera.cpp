@@ -1,6 +1,9 @@
 // Where the camera looks once the intro is over. CameraMove does the smoothing.
 
+#include <cmath>
+
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/foundation/game_extensions.h"
 #include "game/race/game.h"
@@ -38,6 +41,15 @@ bool IsSoaringOverWall(const Bike& bike) {
     constexpr float kHighMetres = 3.5f;
     const float climbed = bike.GetNode().Position().y - bike.stabalizeEntryPoint.y;
     return bike.stabalizeTrigger >= 1 && !bike.horizontal && (bike.GetVelocityY() > 0 || climbed > kHighMetres);
+}
+
+/// The podium is framed for a wide screen. A narrower one keeps that width in view and sees more above and below, so
+/// that nobody on the podium is cut off at the sides.
+float KeepFramedWidth(float verticalDegrees, float aspect) {
+    constexpr float kFramedAspect = 16.0f / 9;
+    if (!(aspect > 0) || aspect >= kFramedAspect) return verticalDegrees;
+    const float halfTan = std::tan(verticalDegrees * kDegToRad / 2) * kFramedAspect / aspect;
+    return 2 * std::atan(halfTan) / kDegToRad;
 }
 
 bool IsTaunting(const PlayerBiker* racer) {
@@ -113,16 +125,20 @@ void Game::MoveRidingCamera(Bike& bike) {
 }
 
 void Game::MovePodiumCamera() {
-    constexpr float kTowardsOpponentMetres = 1.5f, kPanShare = 0.1f;
+    constexpr float kTowardsOpponentMetres = 1.5f, kPanShare = 0.1f, kGangShare = 0.5f;
     constexpr Vec3 kSoloOffset{0, 0.6f, 5}, kGroupOffset{0, 0.7f, 3.5f};
     cameraMove->moveUp = cameraMove->moveDown = 0;
     cameraMove->maxX = 0;
 
     const bool localTaunts = IsTaunting(localPlayerBiker), opponentTaunts = IsTaunting(opponentPlayerBiker);
     const bool solo = localTaunts != opponentTaunts;
-    const float side = Lerp(cameraMove->getMoveX(), solo && opponentTaunts ? kTowardsOpponentMetres : 0, kPanShare);
+    // A gang lines up beyond the opponent, a metre apart; the group shot turns half of that line towards them.
+    const float gangMetres = float(std::max(int(opponentPlayerBikers.size()) - 1, 0));
+    const float aim = solo ? (opponentTaunts ? kTowardsOpponentMetres : 0) : kGangShare * gangMetres;
+    const float side = Lerp(cameraMove->getMoveX(), aim, kPanShare);
     const Vec3 offset = cameraMove->basePos + (solo ? kSoloOffset : kGroupOffset);
     cameraMove->Follow(introPositionPlayer1->GetNode(), kPodiumZoom, side, 0, offset.y, offset.z);
+    cameraMove->SetFOV(KeepFramedWidth(mainCamera->fieldOfView, GetScreen().Aspect()));
     cameraMove->hover = !solo;
 
     for (const PlayerBiker* racer : {localPlayerBiker.Get(), opponentPlayerBiker.Get()}) {
