@@ -1,5 +1,7 @@
 #include "engine/physics/bullet_world.h"
 
+#include <algorithm>
+
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
@@ -100,11 +102,61 @@ void BulletWorld::AddStatic(btCollisionObject& object) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     object.setBroadphaseHandle(broadphase.createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
                                                       int(Role::Static), RolesTouchedBy(Role::Static), &dispatcher));
+    const auto [found, isNew] = staticLeaves.try_emplace(&object, StaticLeaf{&object, nullptr});
+    if (!isNew) statics.remove(found->second.node);
+    found->second.node = statics.insert(btDbvtVolume::FromMM(min, max), &found->second);
+    staticsChanged = true;
 }
 
 void BulletWorld::RemoveStatic(btCollisionObject& object) {
     broadphase.destroyProxy(object.getBroadphaseHandle(), &dispatcher);
     object.setBroadphaseHandle(nullptr);
+    if (const auto found = staticLeaves.find(&object); found != staticLeaves.end()) {
+        statics.remove(found->second.node);
+        staticLeaves.erase(found);
+    }
+    staticsChanged = true;
+}
+
+void BulletWorld::RayTestStatics(const btVector3& from, btBroadphaseRayCallback& callback) {
+    struct Collect final : btDbvt::ICollide {
+        explicit Collect(std::vector<const StaticLeaf*>& met) : met(met) {}
+        void Process(const btDbvtNode* node) override { met.push_back(static_cast<const StaticLeaf*>(node->data)); }
+        std::vector<const StaticLeaf*>& met;
+    } collect(staticsOnRay);
+
+    if (std::exchange(staticsChanged, false)) {
+        statics.optimizeTopDown();
+        RankStatics();
+    }
+    staticsOnRay.clear();
+    const btVector3 noMargin(0, 0, 0);
+    statics.rayTestInternal(statics.m_root, from, from, callback.m_rayDirectionInverse, callback.m_signs,
+                            callback.m_lambda_max, noMargin, noMargin, rayStack, collect);
+    std::ranges::sort(staticsOnRay, {}, &StaticLeaf::rank);
+    for (const StaticLeaf* leaf : staticsOnRay) callback.process(leaf->object->getBroadphaseHandle());
+}
+
+// The broad phase only ever puts a new leaf beside an old one or takes one out, since it is never rebalanced, so the
+// statics keep their order among themselves while bodies move. Its ray test pops the second child before the first.
+void BulletWorld::RankStatics() {
+    int rank = 0;
+    std::vector<const btDbvtNode*> stack;
+    for (const btDbvt& set : broadphase.m_sets) {
+        if (set.m_root) stack.push_back(set.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+                continue;
+            }
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+            const auto found = staticLeaves.find(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (found != staticLeaves.end()) found->second.rank = rank++;
+        }
+    }
 }
 
 void BulletWorld::AddBody(btRigidBody& body, Role role) {

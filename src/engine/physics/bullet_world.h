@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
@@ -32,6 +35,10 @@ public:
 
     void Step(float seconds);
 
+    /// Hands the callback each static object whose bounds the ray crosses, as the broad phase's own ray test would
+    /// and in its order, but without walking the moving objects and from a tree that is balanced for rays.
+    void RayTestStatics(const btVector3& from, btBroadphaseRayCallback& callback);
+
     btDispatcher& Manifolds() { return dispatcher; }
     btBroadphaseInterface& Broadphase() { return broadphase; }
 
@@ -52,11 +59,28 @@ private:
         void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     };
 
+    /// A static object's leaf in the tree for rays, and its place in the broad phase's order.
+    struct StaticLeaf {
+        btCollisionObject* object;
+        btDbvtNode* node;
+        int rank = 0;
+    };
+
+    void RankStatics();
+
     btDefaultCollisionConfiguration configuration;
     LayerDispatcher dispatcher;
     RepeatableBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics;
+
+    // The order in which statics are met decides between surfaces at one distance, and rounds the distance to the
+    // nearer one, so it stays the broad phase's.
+    btDbvt statics;
+    std::unordered_map<const btCollisionObject*, StaticLeaf> staticLeaves;  // looked up, never walked
+    bool staticsChanged = false;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
+    std::vector<const StaticLeaf*> staticsOnRay;
 };
 
 }  // namespace fw

@@ -28,9 +28,9 @@ public:
         if (!filter.hitBackFaces) m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
-    void TestStatics(btBroadphaseInterface& broadphase) {
+    void TestStatics(BulletWorld& world) {
         StaticsOnRay statics(*this);
-        broadphase.rayTest(ToBullet(origin), ToBullet(origin + direction * length), statics);
+        world.RayTestStatics(ToBullet(origin), statics);
     }
 
     bool CanHit(const RigidBody& body) const { return !body.isSensor && IsOnLayers(body.GetNode(), layers); }
@@ -140,7 +140,7 @@ std::optional<RayHit> Simulation::Raycast(Vec3 origin, Vec3 direction, float max
     PlaceColliders();
 
     RayTest ray(origin, direction, maxDistance, filter);
-    ray.TestStatics(world.Broadphase());
+    ray.TestStatics(world);
     for (BodyProxy& proxy : bodies) {
         if (proxy.colliders.empty() || !ray.CanHit(proxy.body)) continue;
         if (!proxy.IsResting()) SyncPose(proxy);
@@ -151,7 +151,7 @@ std::optional<RayHit> Simulation::Raycast(Vec3 origin, Vec3 direction, float max
 
 std::optional<RayHit> Simulation::CastFrom(const BodyProxy& caster, Vec3 origin, Vec3 direction, float maxDistance) {
     RayTest ray(origin, direction, maxDistance, {settings.LayersCollidingWith(caster.body.GetNode().layer)});
-    ray.TestStatics(world.Broadphase());
+    ray.TestStatics(world);
     for (const BodyProxy* proxy : present)
         if (proxy != &caster && ray.CanHit(proxy->body)) ray.Test(*proxy);
     return ray.hit;
@@ -173,7 +173,7 @@ void Simulation::StopAtSurfaces(BodyProxy& proxy) {
         if (travel <= radius / 2) continue;
 
         RayTest ray(from, (to - from) / travel, travel, filter);
-        ray.TestStatics(world.Broadphase());
+        ray.TestStatics(world);
         if (!ray.hit) continue;
         const float depth = Dot(ray.hit->point - to, ray.hit->normal);
         proxy.rigid.translate(ToBullet(ray.hit->normal * (depth + radius * kStoppedClearance)));
