@@ -22,6 +22,10 @@ std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float m
     return simulation->Raycast(origin, direction, maxDistance, filter);
 }
 
+std::optional<RayHit> PhysicsWorld::RaycastStatics(Vec3 origin, Vec3 direction, float maxDistance, RayFilter filter) {
+    return simulation->RaycastStatics(origin, direction, maxDistance, filter);
+}
+
 void PhysicsWorld::Run(Phase phase) {
     if (phase == Phase::Simulate) simulation->Step(kTickSeconds);
 }

@@ -47,6 +47,9 @@ public:
     /// The nearest solid collider, wherever it is now. Triggers, sensors and convex shapes around the origin are
     /// passed through.
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayFilter filter = {});
+    /// The nearest solid collider that is part of no body, as the colliders were when last placed. It changes nothing,
+    /// so drawing may ask.
+    std::optional<RayHit> RaycastStatics(Vec3 origin, Vec3 direction, float maxDistance, RayFilter filter = {});
 
     void Run(Phase phase) override;
 

@@ -30,6 +30,8 @@ public:
     void Step(float seconds);
 
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, RayFilter filter);
+    /// Places nothing and moves no body into Bullet, unlike Raycast.
+    std::optional<RayHit> RaycastStatics(Vec3 origin, Vec3 direction, float maxDistance, RayFilter filter);
     /// A ray from inside a step, where every pose is current. `direction` is a unit vector.
     std::optional<RayHit> CastFrom(const BodyProxy& caster, Vec3 origin, Vec3 direction, float maxDistance);
     /// Null unless the body is simulated.

@@ -149,6 +149,14 @@ std::optional<RayHit> Simulation::Raycast(Vec3 origin, Vec3 direction, float max
     return ray.hit;
 }
 
+std::optional<RayHit> Simulation::RaycastStatics(Vec3 origin, Vec3 direction, float maxDistance, RayFilter filter) {
+    direction = Normalized(direction);
+    if (direction == Vec3{}) return std::nullopt;
+    RayTest ray(origin, direction, maxDistance, filter);
+    ray.TestStatics(world);
+    return ray.hit;
+}
+
 std::optional<RayHit> Simulation::CastFrom(const BodyProxy& caster, Vec3 origin, Vec3 direction, float maxDistance) {
     RayTest ray(origin, direction, maxDistance, {settings.LayersCollidingWith(caster.body.GetNode().layer)});
     ray.TestStatics(world);

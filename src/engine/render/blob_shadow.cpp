@@ -1,9 +1,7 @@
 #include "engine/render/blob_shadow.h"
 
-#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/draw_queue.h"
-#include "engine/render/render_world.h"
 #include "engine/scene/node.h"
 
 namespace fw {
@@ -11,8 +9,6 @@ namespace {
 
 constexpr float kRayStartMetres = 0.3f;  // above the node, which may have sunk into the ground
 constexpr float kLiftMetres = 0.06f;
-constexpr float kPastHitMetres = 0.01f;
-constexpr int kMaxRays = 4;
 constexpr int kSides = 12;
 constexpr float kCoreShare = 0.55f;
 constexpr Color kShade{0.03f, 0.06f, 0.18f};
@@ -28,6 +24,7 @@ bool HasRealShadow(const View& view, Vec3 point) {
 }  // namespace
 
 void BlobShadow::Submit(DrawQueue& queue) const {
+    const std::optional<Ground> ground = FindGround();
     if (!ground || HasRealShadow(queue.view, ground->point)) return;
     const Node& node = GetNode();
     const float height = Clamp01((node.Position().y - ground->point.y) / reach);
@@ -42,19 +39,12 @@ void BlobShadow::Submit(DrawQueue& queue) const {
     });
 }
 
-void BlobShadow::OnLateUpdate() {
-    ground.reset();
-    Vec3 origin = GetNode().Position() + kUp * kRayStartMetres;
-    for (int ray = 0; ray < kMaxRays && !ground; ++ray) {
-        const auto hit = Physics().Raycast(origin, -kUp, reach, {groundMask});
-        if (!hit) return;
-        if (!hit->collider->Body()) ground = Ground{hit->point, hit->normal};
-        origin = hit->point - kUp * kPastHitMetres;
-    }
-}
-
-int BlobShadow::Order(Hook) const {
-    return kEffectsOrder;
+std::optional<BlobShadow::Ground> BlobShadow::FindGround() const {
+    PhysicsWorld* physics = Runtime::Current().Find<PhysicsWorld>();
+    if (!physics) return std::nullopt;
+    const auto hit = physics->RaycastStatics(GetNode().Position() + kUp * kRayStartMetres, -kUp, reach, {groundMask});
+    if (!hit) return std::nullopt;
+    return Ground{hit->point, hit->normal};
 }
 
 }  // namespace fw

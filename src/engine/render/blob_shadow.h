@@ -15,19 +15,15 @@ public:
     float reach = 25;           // m below the node
     uint32_t groundMask = ~0u;  // the layers that it falls on; colliders that move with a body never count
 
+    /// The ground is sought only for a frame that is drawn, by a ray that leaves the physics as it is.
     void Submit(DrawQueue& queue) const override;
-
-protected:
-    /// The ground is sought in every tick, so that whether a frame is drawn makes no difference to the physics.
-    void OnLateUpdate() override;
-    int Order(Hook hook) const override;
 
 private:
     struct Ground {
         Vec3 point, normal;
     };
 
-    std::optional<Ground> ground;
+    std::optional<Ground> FindGround() const;
 };
 
 }  // namespace fw

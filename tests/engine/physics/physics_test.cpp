@@ -202,6 +202,9 @@ TEST_F(PhysicsTest, RaysSeeMovesAtOnceAndPassWhatTheyShould) {
     ball.SetPosition({0, 5, 0});
     EXPECT_NEAR(down(9).value().distance, 3, 0.01f);
     EXPECT_EQ(&down(5).value().collider->GetNode(), &sheet);
+    const auto statics = Physics().RaycastStatics({0, 9, 0}, -kUp, 999);
+    EXPECT_EQ(&statics.value().collider->GetNode(), &sheet);
+    EXPECT_NEAR(statics->distance, 7, 1e-4f);
 
     EXPECT_FALSE(Physics().Raycast({9, -1, 0}, kUp, 99));
     EXPECT_EQ(Physics().Raycast({9, -1, 0}, kUp, 99, {.hitBackFaces = true}).value().normal, -kUp);
