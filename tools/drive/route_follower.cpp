@@ -81,14 +81,23 @@ void RouteFollower::Locate(Vec3 position) {
 void RouteFollower::TurnBackForMisses(const Game& game, Vec3 position) {
     const std::optional<Vec3> objective = NextObjective(game);
     if (!objective) return;
-    const int place = Nearest(*objective, 0, Count());
+    const int place = PlaceOf(*objective);
     const int passedBy = route->closed ? Modulo(cursor - place, Count()) : cursor - place;
     const bool atTheEnd = !route->closed && cursor >= Count() - 1;
     const bool justMissed = passedBy >= kRunUpPoints && passedBy < 2 * kRunUpPoints;
-    const bool comesAgainSoon = Distance(PointAt(Nearest(*objective, cursor, Count() / 2)).position, *objective) <
-                                Distance(PointAt(place).position, *objective) + kPointSpacingMetres;
-    if (atTheEnd || (justMissed && !comesAgainSoon && Distance(position, *objective) > kPointSpacingMetres))
+    const auto comesAgainSoon = [&] {
+        return Distance(PointAt(Nearest(*objective, cursor, Count() / 2)).position, *objective) <
+               Distance(PointAt(place).position, *objective) + kPointSpacingMetres;
+    };
+    if (atTheEnd || (justMissed && Distance(position, *objective) > kPointSpacingMetres && !comesAgainSoon()))
         cursor = place - kRunUpPoints;
+}
+
+// The objective stays put until it is passed, so the whole route is searched once for each.
+int RouteFollower::PlaceOf(Vec3 objective) {
+    if (!objectivePlace || objectivePlace->objective != objective || objectivePlace->route != route)
+        objectivePlace = {objective, route, Nearest(objective, 0, Count())};
+    return objectivePlace->place;
 }
 
 void RouteFollower::BackOffWhenStuck() {

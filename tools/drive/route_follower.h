@@ -29,6 +29,8 @@ private:
     int Nearest(Vec3 position, int first, int count) const;
     void Locate(Vec3 position);
     void TurnBackForMisses(const Game& game, Vec3 position);
+    /// The point nearest to an objective.
+    int PlaceOf(Vec3 objective);
     void BackOffWhenStuck();
     Vec3 Aim(float speed) const;
 
@@ -36,6 +38,13 @@ private:
     int cursor = 0;  // the point that the bike is at; on a closed route it counts on past the end
     Vec3 lastPosition;
     int ticksWithoutProgress = 0;
+
+    struct ObjectivePlace {
+        Vec3 objective;
+        Handle<content::Route> route;
+        int place;
+    };
+    std::optional<ObjectivePlace> objectivePlace;
 };
 
 }  // namespace fw::drive
