@@ -71,6 +71,7 @@ void Simulation::Place(ColliderProxy& proxy) {
     if (proxy.body) {
         proxy.body->colliders.push_back(&proxy);
         proxy.body->compoundIsStale = true;
+        bodiesWithCollidersAreStale = true;
         return;
     }
 
@@ -99,6 +100,7 @@ void Simulation::Unplace(ColliderProxy& proxy) {
         std::erase(body->colliders, &proxy);
         body->parts.clear();
         body->compoundIsStale = true;
+        bodiesWithCollidersAreStale = true;
     }
     if (proxy.triggerLeaf) triggers.remove(std::exchange(proxy.triggerLeaf, nullptr));
     if (proxy.object.getBroadphaseHandle()) world.RemoveStatic(proxy.object);
@@ -116,6 +118,15 @@ void Simulation::Remove(RigidBody& body) {
     SetRole(*proxy, Role::Absent);
     while (!proxy->colliders.empty()) NoteChange(proxy->colliders.back()->collider);
     bodies.remove_if([proxy](const BodyProxy& other) { return &other == proxy; });
+    bodiesWithCollidersAreStale = true;
+}
+
+const std::vector<BodyProxy*>& Simulation::BodiesWithColliders() {
+    if (!std::exchange(bodiesWithCollidersAreStale, false)) return bodiesWithColliders;
+    bodiesWithColliders.clear();
+    for (BodyProxy& proxy : bodies)
+        if (!proxy.colliders.empty()) bodiesWithColliders.push_back(&proxy);
+    return bodiesWithColliders;
 }
 
 void Simulation::NoteChangesBelow(RigidBody& body) {

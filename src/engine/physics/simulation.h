@@ -58,6 +58,7 @@ private:
     void Disconnect(JointProxy& joint);
     void StopAtSurfaces(BodyProxy& proxy);
     void PullBodies();
+    const std::vector<BodyProxy*>& BodiesWithColliders();
 
     void CollectContacts();
     std::vector<ColliderTouch> FindOverlaps(const BodyProxy& proxy);
@@ -78,6 +79,9 @@ private:
     std::vector<ColliderProxy*> awaitingPlace;
     std::vector<ColliderProxy*> terrains;
     std::list<BodyProxy> bodies;
+    // A ragdoll's parts are bodies whose colliders are off until the rider falls, so rays keep to these.
+    std::vector<BodyProxy*> bodiesWithColliders;  // in the order of `bodies`
+    bool bodiesWithCollidersAreStale = false;
     std::vector<BodyProxy*> present;  // those whose role is not Absent
     std::list<JointProxy> joints;
     std::vector<Notice> notices;

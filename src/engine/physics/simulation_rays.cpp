@@ -141,10 +141,10 @@ std::optional<RayHit> Simulation::Raycast(Vec3 origin, Vec3 direction, float max
 
     RayTest ray(origin, direction, maxDistance, filter);
     ray.TestStatics(world);
-    for (BodyProxy& proxy : bodies) {
-        if (proxy.colliders.empty() || !ray.CanHit(proxy.body)) continue;
-        if (!proxy.IsResting()) SyncPose(proxy);
-        ray.Test(proxy);
+    for (BodyProxy* proxy : BodiesWithColliders()) {
+        if (!ray.CanHit(proxy->body)) continue;
+        if (!proxy->IsResting()) SyncPose(*proxy);
+        ray.Test(*proxy);
     }
     return ray.hit;
 }
