@@ -8,6 +8,12 @@ namespace {
 
 constexpr float kTinyLength = 1e-5f;
 
+/// A turn about the x, y or z axis.
+Quat TurnAbout(int axis, float degrees) {
+    constexpr Vec3 kAxes[] = {kRight, kUp, kForward};
+    return glm::angleAxis(degrees * kDegToRad, kAxes[axis]);
+}
+
 template <class Vector>
 Vector NormalizedOrZero(Vector v) {
     const float length = glm::length(v);
@@ -133,8 +139,16 @@ bool NearlyEqual(Vec3 a, Vec3 b) {
 }
 
 Quat Euler(Vec3 angles) {
-    const Vec3 radians = angles * kDegToRad;
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+    return TurnAbout(1, angles.y) * TurnAbout(0, angles.x) * TurnAbout(2, angles.z);
+}
+
+EulerTurns::EulerTurns(Vec3 angles, glm::bvec3 turning) : turning(turning) {
+    for (int axis = 0; axis < 3; ++axis) fixed[axis] = TurnAbout(axis, angles[axis]);
+}
+
+Quat EulerTurns::operator()(Vec3 angles) const {
+    const auto turn = [&](int axis) { return turning[axis] ? TurnAbout(axis, angles[axis]) : fixed[axis]; };
+    return turn(1) * turn(0) * turn(2);
 }
 
 Vec3 EulerAngles(Quat rotation) {

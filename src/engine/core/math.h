@@ -116,6 +116,20 @@ Quat Euler(Vec3 angles);
 inline Quat Euler(float x, float y, float z) {
     return Euler(Vec3{x, y, z});
 }
+/// Euler(angles) for angles that change about some axes only: the turns about the others are made once, and each
+/// result is Euler's own.
+class EulerTurns {
+public:
+    EulerTurns() = default;
+    EulerTurns(Vec3 angles, glm::bvec3 turning);
+
+    glm::bvec3 Turning() const { return turning; }
+    Quat operator()(Vec3 angles) const;
+
+private:
+    Quat fixed[3];
+    glm::bvec3 turning{true};
+};
 /// Each angle in 0..360, with x within 90 of zero.
 Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float angle, Vec3 axis);

@@ -6,6 +6,17 @@
 #include "game/ride/scenery_random.h"
 
 namespace fw {
+namespace {
+
+/// The sine of each phase, in degrees, on the axes that have an amplitude; a prop mostly sways along one.
+Vec3 Sway(Vec3 phase, Vec3 amplitude) {
+    Vec3 sine;
+    for (int axis = 0; axis < 3; ++axis)
+        if (amplitude[axis] != 0) sine[axis] = std::sin(phase[axis] * kDegToRad);
+    return sine;
+}
+
+}  // namespace
 
 void MovingObject::OnStart() {
     orgPosition = GetNode().Position();
@@ -16,9 +27,11 @@ void MovingObject::OnUpdate() {
     moveAngle += moveSpeed * Game::deltaTimeFactor();
     rotateAngle += rotateSpeed * Game::deltaTimeFactor();
     if (moveAmplitude != Vec3{})
-        GetNode().SetPosition(orgPosition + (glm::sin(moveAngle * kDegToRad) + kUp) * moveAmplitude);
-    if (rotateAmplitude != Vec3{})
-        GetNode().SetLocalEulerAngles(orgAngle + glm::sin(rotateAngle * kDegToRad) * rotateAmplitude);
+        GetNode().SetPosition(orgPosition + (Sway(moveAngle, moveAmplitude) + kUp) * moveAmplitude);
+    if (rotateAmplitude == Vec3{}) return;
+    const glm::bvec3 turning = glm::notEqual(rotateAmplitude, Vec3{});
+    if (turns.Turning() != turning) turns = EulerTurns(orgAngle, turning);
+    GetNode().SetLocalRotation(turns(orgAngle + Sway(rotateAngle, rotateAmplitude) * rotateAmplitude));
 }
 
 void Marker::OnStart() {

@@ -18,6 +18,7 @@ private:
     void OnUpdate() override;
 
     Vec3 orgPosition, orgAngle;
+    EulerTurns turns;  // about the axes that it sways about
 };
 
 /// Spins about the upright and bobs around its place.

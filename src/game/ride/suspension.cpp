@@ -23,6 +23,7 @@ int StrideAt(float distance) {
 void Suspension::OnCreate() {
     orgRotation = GetNode().LocalEulerAngles();
     orgPosition = GetNode().LocalPosition();
+    swing = EulerTurns(orgRotation, {true, false, false});
 }
 
 void Suspension::SetMaxPos() {
@@ -37,7 +38,7 @@ void Suspension::OnUpdate() {
 }
 
 Quat Suspension::RotationAt(float offset) const {
-    return Euler(orgRotation + Vec3{rotating ? offset : 0, 0, 0});
+    return swing(orgRotation + Vec3{rotating ? offset : 0, 0, 0});
 }
 
 Vec3 Suspension::PositionAt(float offset) const {

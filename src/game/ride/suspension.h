@@ -30,6 +30,8 @@ private:
     Vec3 PositionAt(float offset) const;
     void Pose(float offset);
     float FindBestOffset() const;
+
+    EulerTurns swing;  // about x, from orgRotation
 };
 
 }  // namespace fw

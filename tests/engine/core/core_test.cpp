@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -40,6 +41,23 @@ TEST(Angles, EulerAnglesReadBack) {
     for (auto [written, read] : cases)
         EXPECT_LT(Distance(EulerAngles(Euler(written)), read), 1e-2f)
             << written.x << ' ' << written.y << ' ' << written.z;
+}
+
+// Runs repeat only if the shortcut gives Euler's own bits, whichever axes turn.
+TEST(Angles, EulerTurnsAreEulersOwn) {
+    const Vec3 start{12.5f, 287, -33};
+    const glm::bvec3 cases[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, false, true},
+                                {false, true, true},  {true, true, true},   {false, false, false}};
+    for (const glm::bvec3& turning : cases) {
+        const EulerTurns turns(start, turning);
+        for (const float step : {0.0f, 0.3f, -41.7f, 170.0f}) {
+            const Vec3 angles = start + Vec3(turning) * Vec3{step, step * 2, -step};
+            const Quat expected = Euler(angles), actual = turns(angles);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(std::bit_cast<uint32_t>(actual[i]), std::bit_cast<uint32_t>(expected[i]))
+                    << turning.x << turning.y << turning.z << " by " << step;
+        }
+    }
 }
 
 TEST(Random, RangesKeepTheirEnds) {
