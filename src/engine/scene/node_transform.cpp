@@ -1,6 +1,19 @@
 #include "engine/scene/node.h"
 
 namespace fw {
+namespace {
+
+/// The product of two matrices whose last rows are 0, 0, 0, 1, as a full product would give it, without the work on
+/// that row: a node's pose is only ever such a matrix.
+Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
+    Mat4 product;
+    for (int column = 0; column < 3; ++column)
+        product[column] = a[0] * b[column][0] + a[1] * b[column][1] + a[2] * b[column][2];
+    product[3] = a[0] * b[3][0] + a[1] * b[3][1] + a[2] * b[3][2] + a[3];
+    return product;
+}
+
+}  // namespace
 
 void Node::SetLocalPosition(Vec3 position) {
     if (localPosition == position) return;
@@ -55,7 +68,7 @@ void Node::RefreshWorld() const {
     world.scale = localScale;
     if (parent && !parent->isSceneRoot) {
         const WorldPose& above = parent->World();
-        world.matrix = above.matrix * world.matrix;
+        world.matrix = AffineProduct(above.matrix, world.matrix);
         world.rotation = above.rotation * localRotation;
         world.scale *= above.scale;
     }
