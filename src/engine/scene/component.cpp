@@ -92,6 +92,7 @@ void Component::RunHook(Hook hook) {
     if (hook == Hook::Start) return EnsureStarted();
     if (!startHookRan) return;
     if (hook == Hook::PhysicsStep) return CallGuarded(&Component::OnPhysicsStep);
+    if (hook == Hook::BeforeDraw) return CallGuarded(&Component::OnBeforeDraw);
     CallGuarded(hook == Hook::Update ? &Component::OnUpdate : &Component::OnLateUpdate);
 }
 

@@ -16,7 +16,7 @@ class Node;
 struct Contact;
 
 /// The hooks that run in passes over the whole scene.
-enum class Hook { Start, PhysicsStep, Update, LateUpdate };
+enum class Hook { Start, PhysicsStep, Update, LateUpdate, BeforeDraw };
 
 /// A piece of behaviour or data on a node. Made by Node::Add, which is also where it learns its node: a constructor
 /// only sets fields. Until its tree is attached to the scene no hook runs, so a builder may wire it in any order.
@@ -75,6 +75,9 @@ protected:
     virtual void OnPhysicsStep() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
+    /// Just before a frame is drawn, and only then: for poses that nothing but the picture reads. It must not change
+    /// the game, which runs the same whether it is drawn or not.
+    virtual void OnBeforeDraw() {}
     virtual void OnDisable() {}
     /// Only after OnCreate. The tree is still whole, and handles into it still answer.
     virtual void OnDestroy() {}
@@ -114,6 +117,7 @@ private:
             hooks |= Bit(Hook::PhysicsStep);
         if (!requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; }) hooks |= Bit(Hook::Update);
         if (!requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; }) hooks |= Bit(Hook::LateUpdate);
+        if (!requires { requires std::same_as<decltype(&T::OnBeforeDraw), Inherited>; }) hooks |= Bit(Hook::BeforeDraw);
         return hooks;
     }
 

@@ -11,7 +11,8 @@ namespace fw {
 
 Scene::Scene() : root(std::make_unique<Node>("")) {
     root->isSceneRoot = root->inScene = root->activeInScene = true;
-    for (Hook hook : {Hook::Start, Hook::PhysicsStep, Hook::Update, Hook::LateUpdate}) passes.emplace_back(hook);
+    for (Hook hook : {Hook::Start, Hook::PhysicsStep, Hook::Update, Hook::LateUpdate, Hook::BeforeDraw})
+        passes.emplace_back(hook);
 }
 
 Scene::~Scene() = default;
@@ -111,6 +112,10 @@ void Scene::RunPendingStarts() {
 void Scene::RunPass(Hook hook) {
     RunPendingStarts();
     passes[size_t(hook)].Run();
+}
+
+void Scene::PoseForDrawing() {
+    passes[size_t(Hook::BeforeDraw)].Run();
 }
 
 void Scene::EndTick() {

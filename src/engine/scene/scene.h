@@ -51,6 +51,8 @@ public:
     }
 
     void Broadcast(std::string_view message);
+    /// Runs the hooks before a frame is drawn; whatever draws one calls it first. Starts are left to the ticks.
+    void PoseForDrawing();
 
     /// The children that the builder gives its node become the scene's top-level nodes.
     void Register(std::string sceneName, Builder builder);

@@ -1,5 +1,6 @@
 #include "game/ride/moving_scenery.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/race/game.h"
@@ -21,11 +22,21 @@ Vec3 Sway(Vec3 phase, Vec3 amplitude) {
 void MovingObject::OnStart() {
     orgPosition = GetNode().Position();
     orgAngle = GetNode().LocalEulerAngles();
+    // What the riders can touch must move with the ticks; for the rest only the picture needs the pose.
+    posedByTicks = !GetNode().GetAllInChildren<Collider>().empty();
 }
 
 void MovingObject::OnUpdate() {
     moveAngle += moveSpeed * Game::deltaTimeFactor();
     rotateAngle += rotateSpeed * Game::deltaTimeFactor();
+    if (posedByTicks) TakePose();
+}
+
+void MovingObject::OnBeforeDraw() {
+    if (!posedByTicks) TakePose();
+}
+
+void MovingObject::TakePose() {
     if (moveAmplitude != Vec3{})
         GetNode().SetPosition(orgPosition + (Sway(moveAngle, moveAmplitude) + kUp) * moveAmplitude);
     if (rotateAmplitude == Vec3{}) return;

@@ -5,7 +5,8 @@
 
 namespace fw {
 
-/// A prop that sways and turns along sine curves. It rises above its place, and never sinks below it.
+/// A prop that sways and turns along sine curves. It rises above its place, and never sinks below it. Its phases
+/// move on with every tick; unless it has a collider, it takes the pose that they give only when a frame is drawn.
 class MovingObject : public Component {
 public:
     Vec3 moveSpeed, rotateSpeed;  // degrees of phase a frame
@@ -16,9 +17,12 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnBeforeDraw() override;
+    void TakePose();
 
     Vec3 orgPosition, orgAngle;
     EulerTurns turns;  // about the axes that it sways about
+    bool posedByTicks = false;
 };
 
 /// Spins about the upright and bobs around its place.

@@ -30,6 +30,7 @@ private:
     void OnPhysicsStep() override { Note("step"); }
     void OnUpdate() override { Note("update"); }
     void OnLateUpdate() override { Note("late"); }
+    void OnBeforeDraw() override { Note("draw"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnAppQuit() override { Note("quit"); }
@@ -114,6 +115,20 @@ TEST_F(SceneTest, ACallbackMayDestroyItsOwnNodeOrThrow) {
     EXPECT_THAT(trace, testing::IsSupersetOf({"first destroy", "second update"}));
     EXPECT_THAT(trace, testing::Not(testing::Contains("first late")));
     EXPECT_THAT(std::exchange(CaughtExceptions(), {}), ElementsAre("Probe on first: first fell"));
+}
+
+TEST_F(SceneTest, DrawHooksRunOnlyForAFrameAndStartNobody) {
+    AddProbe("early");
+    Tick(2);
+    EXPECT_THAT(TakeTrace(), testing::Not(testing::Contains("early draw")));
+
+    AddProbe("late");
+    TakeTrace();
+    GetScene().PoseForDrawing();
+    EXPECT_THAT(TakeTrace(), ElementsAre("early draw"));
+    Tick();
+    GetScene().PoseForDrawing();
+    EXPECT_THAT(TakeTrace(), testing::IsSupersetOf({"late start", "early draw", "late draw"}));
 }
 
 TEST_F(SceneTest, PhysicsStepsFollowTheTimeScale) {

@@ -79,9 +79,22 @@ TEST_F(SceneryTest, AMovingObjectRisesAboveItsPlaceOnly) {
     prop.moveAmplitude = kUp;
     prop.moveSpeed = kUp * 3.0f;
     Tick(30);
+    EXPECT_EQ(prop.GetNode().Position().y, 0) << "only a drawn frame needs the pose";
+    GetScene().PoseForDrawing();
     EXPECT_NEAR(prop.GetNode().Position().y, 2, 0.01f);
     Tick(60);
+    GetScene().PoseForDrawing();
     EXPECT_NEAR(prop.GetNode().Position().y, 0, 0.01f);
+}
+
+TEST_F(SceneryTest, AMovingObjectThatRidersCanTouchMovesWithTheTicks) {
+    Node& node = NewNode();
+    node.Add<BoxCollider>();
+    auto& prop = node.Add<MovingObject>();
+    prop.moveAmplitude = kUp;
+    prop.moveSpeed = kUp * 3.0f;
+    Tick(30);
+    EXPECT_NEAR(node.Position().y, 2, 0.01f);
 }
 
 TEST_F(SceneryTest, AMoodEndsWithTheFirstExitOrWithItsScene) {

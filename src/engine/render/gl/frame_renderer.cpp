@@ -7,6 +7,7 @@
 #include "engine/render/graphics_settings.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_world.h"
+#include "engine/scene/scene.h"
 
 namespace fw {
 namespace gl {
@@ -34,6 +35,7 @@ void ClearToBlack() {
 class FrameRenderer {
 public:
     FrameStats Draw(const Destination& destination) {
+        PoseForDrawing();
         stats = {};
         resources.DropUnused();
         PaintScreenLayer();
@@ -54,6 +56,7 @@ public:
     }
 
     TexturePtr Snapshot(const Camera& camera, glm::ivec2 size) {
+        PoseForDrawing();
         resources.DropUnused();
         const RenderTarget target(size, kPortraitSamples);
         DrawInto(target, camera);
@@ -64,6 +67,10 @@ public:
     }
 
 private:
+    static void PoseForDrawing() {
+        if (Scene* scene = Runtime::Current().Find<Scene>()) scene->PoseForDrawing();
+    }
+
     void PaintScreenLayer() {
         screenLayer.Clear();
         if (const auto& paint = Service<ScreenLayer>().paint) paint(screenLayer);
