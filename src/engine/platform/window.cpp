@@ -47,7 +47,10 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // On X11, SDL takes GLX when it can make an ES 3.0 context there, and EGL otherwise. In software GLX hands the
+    // finished picture to the server through shared memory, where EGL writes all of it down the socket, which cost
+    // some 2 ms a frame at 1280 x 720.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
     // Without this variable there is no Wayland, and its library would print a complaint of its own.
     if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
