@@ -70,6 +70,20 @@ TEST_F(Frame, ScreenLayerBlendsClipsStretchesAndFollowsChangedTextures) {
     EXPECT_TRUE(Shows(*picture, {300, 10}, {1, 0, 1, 1}));
 }
 
+TEST_F(Frame, ShrunkMipmappedPictureShowsTheMeanOfItsCoverageAndFollowsChanges) {
+    // A checker of red and of nothing, with sides that turn odd on the way down.
+    const auto texture = std::make_shared<Texture>(48, 40);
+    texture->filter = Texture::Filter::Mipmapped;
+    for (int y = 0; y < texture->Height(); ++y)
+        for (int x = 0; x < texture->Width(); ++x) texture->SetPixel(x, y, (x + y) % 2 ? kRed : kClear);
+    Service<ScreenLayer>().paint = [&](DrawList& list) { list.AddRect({texture}, {76, 41, 8, 8}, kWhite); };
+    EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, {0.5f, 0, 0, 1}));
+
+    for (int y = 0; y < texture->Height(); ++y)
+        for (int x = 0; x < texture->Width(); ++x) texture->SetPixel(x, y, (x + y) % 2 ? kBlue : kClear);
+    EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, {0, 0, 0.5f, 1}));
+}
+
 TEST_F(Frame, CameraTargetShowsItsLayersOverWhateverIsBehindIt) {
     auto& camera = root.AddChild("Camera", {0, 0, -5}).Add<Camera>();
     camera.target = std::make_shared<Texture>(90, 90);

@@ -10,16 +10,48 @@ constexpr Geometry::Attribute kMeshLayout[] = {
     {2, GL_FLOAT, offsetof(Vertex, uv)},
 };
 
-void UploadToBoundTexture(const Texture& texture) {
-    std::vector<Color32> pixels(texture.Pixels().begin(), texture.Pixels().end());
+std::vector<Color32> Premultiplied(std::span<const Color32> straight) {
+    std::vector<Color32> pixels(straight.begin(), straight.end());
     for (Color32& pixel : pixels)
         for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = uint8_t((*channel * pixel.a + 127) / 255);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    return pixels;
+}
+
+/// The next level of a mipmap: each pixel is the mean of the two by two below it. An odd last row or column is left
+/// out.
+std::vector<Color32> HalfSize(const std::vector<Color32>& pixels, glm::ivec2 size) {
+    const auto width = size_t(size.x), height = size_t(size.y);
+    const size_t halfWidth = std::max<size_t>(width / 2, 1), halfHeight = std::max<size_t>(height / 2, 1);
+    std::vector<Color32> smaller(halfWidth * halfHeight);
+    for (size_t y = 0; y < halfHeight; ++y) {
+        const size_t below = std::min(2 * y, height - 1) * width, above = std::min(2 * y + 1, height - 1) * width;
+        for (size_t x = 0; x < halfWidth; ++x) {
+            const size_t left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            const std::array quad{pixels[below + left], pixels[below + right], pixels[above + left],
+                                  pixels[above + right]};
+            const auto mean = [&](uint8_t Color32::*channel) {
+                return uint8_t((quad[0].*channel + quad[1].*channel + quad[2].*channel + quad[3].*channel + 2) / 4);
+            };
+            smaller[y * halfWidth + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return smaller;
+}
+
+/// Builds the smaller levels here rather than by glGenerateMipmap: in software, every draw that reads a texture whose
+/// levels the device made itself waits until all that was queued before it has been drawn, some 5 ms a frame.
+void UploadToBoundTexture(const Texture& texture) {
+    std::vector<Color32> pixels = Premultiplied(texture.Pixels());
+    glm::ivec2 size{texture.Width(), texture.Height()};
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (texture.filter != Texture::Filter::Mipmapped || size == glm::ivec2{1}) break;
+        pixels = HalfSize(pixels, size);
+        size = glm::max(size / 2, 1);
+    }
 
     constexpr GLenum kFilters[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
     SetSampling(kFilters[size_t(texture.filter)], texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (texture.filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
