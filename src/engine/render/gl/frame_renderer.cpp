@@ -21,11 +21,6 @@ std::optional<OffscreenContext> ContextUnlessOneIsCurrent() {
     return std::optional<OffscreenContext>(std::in_place);
 }
 
-bool DrawsInSoftware() {
-    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return device.starts_with("llvmpipe") || device.starts_with("softpipe");
-}
-
 void ClearToBlack() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -112,7 +107,7 @@ private:
     bool inSoftware = DrawsInSoftware();
     FrameStats stats;
     Resources resources;
-    ScenePass scenePass{resources, stats};
+    ScenePass scenePass{resources, stats, inSoftware};
     FlatPass flatPass{resources, stats};
     DrawList screenLayer;
     std::optional<RenderTarget> unsmoothed;

@@ -49,6 +49,11 @@ void RequireComplete(glm::ivec2 size) {
 
 }  // namespace
 
+bool DrawsInSoftware() {
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return device.starts_with("llvmpipe") || device.starts_with("softpipe");
+}
+
 void SetSwitch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }

@@ -33,6 +33,8 @@ using TextureName = Object<glGenTextures, glDeleteTextures>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 
+/// Whether the current context rasterises on the processor.
+bool DrawsInSoftware();
 void SetSwitch(GLenum capability, bool on);
 /// Sets how the bound texture is read.
 void SetSampling(GLenum minFilter, GLenum wrap = GL_CLAMP_TO_EDGE);

@@ -34,6 +34,7 @@ void ScenePass::Draw(const Camera& camera, const Destination& destination) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawItem& item : queue.Blended()) DrawOne(item, view, MeshShader::FeaturesFor(item, view));
+    FlushNowAndThen(true);
 }
 
 void ScenePass::DrawShadowMap(const DrawQueue& queue) {
@@ -76,6 +77,13 @@ void ScenePass::DrawOne(const DrawItem& item, const View& view, uint32_t feature
     SetSwitch(GL_CULL_FACE, !item.material.twoSided);
     glFrontFace(Mirrors(item.transform) ? GL_CCW : GL_CW);
     (item.mesh ? resources.GeometryOf(item.mesh) : immediate).Draw(item.firstIndex, item.indexCount, stats);
+    FlushNowAndThen();
+}
+
+void ScenePass::FlushNowAndThen(bool now) {
+    if (drawsPerFlush == 0 || (++drawsSinceFlush < drawsPerFlush && !now)) return;
+    glFlush();
+    drawsSinceFlush = 0;
 }
 
 }  // namespace fw::gl
