@@ -74,7 +74,7 @@ Vec2 Ground::PlaceOf(size_t index) const {
 
 const Ground::Sample& Ground::SampleAt(Vec2 place) const {
     const glm::ivec2 index = glm::clamp(glm::round((place + reach) / cell), 0.0f, float(kCells));
-    return samples[size_t(index.y * kSide + index.x)];
+    return samples[size_t(index.y) * kSide + size_t(index.x)];
 }
 
 template <class Visit>
@@ -82,7 +82,7 @@ void Ground::ForEachIn(Rect extent, const Visit& visit) const {
     const glm::ivec2 from = glm::clamp(glm::ceil((extent.Min() + reach) / cell), 0.0f, float(kSide));
     const glm::ivec2 to = glm::clamp(glm::floor((extent.Max() + reach) / cell), -1.0f, float(kCells));
     for (int z = from.y; z <= to.y; ++z)
-        for (int x = from.x; x <= to.x; ++x) visit(size_t(z * kSide + x), Vec2(x, z) * cell - reach);
+        for (int x = from.x; x <= to.x; ++x) visit(size_t(z) * kSide + size_t(x), Vec2(x, z) * cell - reach);
 }
 
 float Ground::Height(Vec2 place) const {

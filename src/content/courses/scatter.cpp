@@ -7,14 +7,14 @@ namespace {
 /// The ground that props have taken, in square metres.
 class Occupancy {
 public:
-    explicit Occupancy(float reach) : reach(reach), side(CeilToInt(2 * reach)), taken(size_t(side * side)) {}
+    explicit Occupancy(float reach) : reach(reach), side(CeilToInt(2 * reach)), taken(size_t(side) * size_t(side)) {}
 
     /// Takes a square around the place if all of it is free.
     bool Claim(Vec2 place, float radius) {
         const glm::ivec2 from = glm::clamp(place + reach - radius, 0.0f, float(side - 1));
         const glm::ivec2 to = glm::clamp(place + reach + radius, 0.0f, float(side - 1));
         const auto row = [&](int z) {
-            return std::span(taken).subspan(size_t(z * side + from.x), size_t(to.x - from.x + 1));
+            return std::span(taken).subspan(size_t(z) * size_t(side) + size_t(from.x), size_t(to.x - from.x + 1));
         };
         for (int z = from.y; z <= to.y; ++z)
             if (std::ranges::count(row(z), 1) > 0) return false;

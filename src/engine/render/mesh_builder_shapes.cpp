@@ -303,7 +303,7 @@ MeshBuilder& MeshBuilder::Sheet(int columns, int rows, const std::function<Vec3(
         }
     }
     const auto at = [&](int column, int row) -> Vertex& {
-        return grid.points[size_t(Clamp(row, 0, rows) * grid.columns + Clamp(column, 0, columns))];
+        return grid.points[size_t(Clamp(row, 0, rows)) * size_t(grid.columns) + size_t(Clamp(column, 0, columns))];
     };
     for (int row = 0; row <= rows; ++row)
         for (int column = 0; column <= columns; ++column)

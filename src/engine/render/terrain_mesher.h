@@ -39,7 +39,7 @@ private:
     /// A sample in the middle of a long side, and the samples that cannot be corners unless it is one.
     using Visitor = std::function<void(Point middle, Point toEnd, std::span<const Point> toChildren)>;
 
-    Sample& At(Point point) { return samples[size_t(point.y * (cells + 1) + point.x)]; }
+    Sample& At(Point point) { return samples[size_t(point.y) * size_t(cells + 1) + size_t(point.x)]; }
     void SampleGround();
     void VisitFinestFirst(const Visitor& visit) const;
     void InheritFromChildren(Point middle, std::span<const Point> toChildren);

@@ -19,18 +19,18 @@ Texture::Texture(int width, int height, Color32 fill) {
 }
 
 Color Texture::Pixel(int x, int y) const {
-    return Unpack(pixels[size_t(Clamp(y, 0, height - 1) * width + Clamp(x, 0, width - 1))]);
+    return Unpack(pixels[size_t(Clamp(y, 0, height - 1)) * size_t(width) + size_t(Clamp(x, 0, width - 1))]);
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
-    if (x >= 0 && x < width && y >= 0 && y < height) EditPixels()[size_t(y * width + x)] = Pack(color);
+    if (x >= 0 && x < width && y >= 0 && y < height) EditPixels()[size_t(y) * size_t(width) + size_t(x)] = Pack(color);
 }
 
 Color Texture::Sample(Vec2 uv) const {
     const Vec2 point = glm::clamp(uv * Size() - 0.5f, Vec2{0}, Size() - 1.0f);
     const int x = FloorToInt(point.x), y = FloorToInt(point.y);
     const auto row = [&](int rowY) {
-        const Color32* line = &pixels[size_t(std::min(rowY, height - 1) * width)];
+        const Color32* line = &pixels[size_t(std::min(rowY, height - 1)) * size_t(width)];
         return glm::mix(Premultiplied(line[x]), Premultiplied(line[std::min(x + 1, width - 1)]), point.x - float(x));
     };
     return Straight(glm::mix(row(y), row(y + 1), point.y - float(y)));

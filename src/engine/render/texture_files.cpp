@@ -41,7 +41,7 @@ std::string Encode(const Texture& texture, const std::function<int(SDL_Surface*,
         Own(SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) throw std::runtime_error(fmt::format("Cannot encode a picture: {}", SDL_GetError()));
     for (int y = 0; y < texture.Height(); ++y)
-        std::copy_n(&texture.Pixels()[size_t(y * texture.Width())], texture.Width(), RowOf(*surface, y));
+        std::copy_n(&texture.Pixels()[size_t(y) * size_t(texture.Width())], texture.Width(), RowOf(*surface, y));
 
     std::string bytes;
     SDL_RWops stream{};
@@ -69,7 +69,7 @@ TexturePtr Texture::Decode(std::string_view bytes) {
 
     auto texture = std::make_shared<Texture>(surface->w, surface->h);
     for (int y = 0; y < surface->h; ++y)
-        std::copy_n(RowOf(*surface, y), surface->w, &texture->pixels[size_t(y * surface->w)]);
+        std::copy_n(RowOf(*surface, y), surface->w, &texture->pixels[size_t(y) * size_t(surface->w)]);
     return texture;
 }
 

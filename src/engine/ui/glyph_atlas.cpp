@@ -47,8 +47,8 @@ void CopyGlyph(const GlyphBitmap& bitmap, Color color, Texture& target, glm::ive
     const Color32 ink = Pack(color);
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
-            const auto alpha = uint8_t(bitmap.coverage[size_t(y * bitmap.size.x + x)] * ink.a / 255);
-            pixels[size_t((corner.y + y) * target.Width() + corner.x + x)] = {ink.r, ink.g, ink.b, alpha};
+            const auto alpha = uint8_t(bitmap.coverage[size_t(y) * size_t(bitmap.size.x) + size_t(x)] * ink.a / 255);
+            pixels[size_t(corner.y + y) * size_t(target.Width()) + size_t(corner.x + x)] = {ink.r, ink.g, ink.b, alpha};
         }
     }
 }

@@ -116,7 +116,7 @@ bool GameEngineMeshColliderCombine::IsEnclosed(const Mesh& mesh, int index) cons
 GameEngineMeshColliderCombine::Triangle GameEngineMeshColliderCombine::WorldTriangle(const Mesh& mesh,
                                                                                      int index) const {
     const auto corner = [&](int number) {
-        return GetNode().ToWorld(mesh.vertices.at(mesh.indices.at(size_t(3 * index + number))).position);
+        return GetNode().ToWorld(mesh.vertices.at(mesh.indices.at(3 * size_t(index) + size_t(number))).position);
     };
     return {{corner(0), corner(1), corner(2)}};
 }

@@ -26,7 +26,7 @@ void ThreadedScale(Texture& tex, int newWidth, int newHeight, Sample sample) {
     std::vector<Color32> newColors(size_t(newWidth) * size_t(newHeight));
     const auto fillBand = [&](int start, int end) {
         for (int y = start; y < end; ++y)
-            for (int x = 0; x < newWidth; ++x) newColors[size_t(y * newWidth + x)] = Pack(sample(x, y));
+            for (int x = 0; x < newWidth; ++x) newColors[size_t(y) * size_t(newWidth) + size_t(x)] = Pack(sample(x, y));
     };
 
     const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, newHeight);

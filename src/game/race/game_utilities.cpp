@@ -47,7 +47,7 @@ void Game::InitDistanceTable() {
 float Game::distance(float x1, float z1, float x2, float z2) const {
     const int i = CellOf(x1 - x2);
     const int j = i == kTableSide - 1 ? i : CellOf(z1 - z2);
-    return distanceTable.at(size_t(i * kTableSide + j));
+    return distanceTable.at(size_t(i) * kTableSide + size_t(j));
 }
 
 float Game::distToRunTo(const Stick& stick) const {
