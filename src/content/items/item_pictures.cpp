@@ -131,7 +131,7 @@ SpritePtr LoadFlag(const std::string& code) {
     if (!texture) return nullptr;
     texture->Resize(texture->Width() / 2, texture->Height() / 2);
     texture->filter = Texture::Filter::Mipmapped;
-    const SpritePtr flag = Sprite::FromTexture(texture);
+    SpritePtr flag = Sprite::FromTexture(texture);
     flag->rect = Rect::FromCorners(kMargin, texture->Size() - kMargin);
     return flag;
 }

@@ -122,7 +122,7 @@ public:
 
 private:
     static std::string ReadUniqueID(const DataValue& row, std::set<std::string>& taken) {
-        const auto id = row.Get<std::string>("id");
+        auto id = row.Get<std::string>("id");
         if (id.empty() || !taken.insert(id).second) row["id"].Fail("must be unique and not empty");
         return id;
     }

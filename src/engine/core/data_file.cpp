@@ -62,7 +62,7 @@ bool DataValue::Has(std::string_view key) const {
 DataValue DataValue::operator[](std::string_view key) const {
     if (!value->is_object()) Fail("expected an object");
     const Json* member = FindMember(*value, key);
-    const DataValue child = Child(member ? *member : *value, fmt::format("{}{}{}", path, path.empty() ? "" : ".", key));
+    DataValue child = Child(member ? *member : *value, fmt::format("{}{}{}", path, path.empty() ? "" : ".", key));
     if (!member) child.Fail("is missing");
     return child;
 }

@@ -25,7 +25,7 @@ NotificationPtr DecodeNotification(const Json& value) {
 }
 
 NotificationPtr DecodeNews(const online::NewsItem& item) {
-    const NotificationPtr news = DecodeNotification(ParseJson(item.body).value_or(Json()));
+    NotificationPtr news = DecodeNotification(ParseJson(item.body).value_or(Json()));
     if (!news) return nullptr;
     news->Timestamp = item.timestamp;
     news->Id = item.newsId;

@@ -105,7 +105,7 @@ std::filesystem::path GameEngineStorage::GetAbsoluteStoragePath(std::string_view
 }
 
 std::filesystem::path GameEngineStorage::GetAbsoluteExistingStoragePath(std::string_view fileName) {
-    const std::filesystem::path writePath = GetInternalStoragePath(fileName);
+    std::filesystem::path writePath = GetInternalStoragePath(fileName);
     const std::filesystem::path packageFolder = std::filesystem::path("/data/data") / GetPlatform().PackageId();
     for (const auto& candidate : {writePath, packageFolder / "files" / fileName, packageFolder / fileName})
         if (std::error_code error; std::filesystem::is_regular_file(candidate, error)) return candidate;

@@ -92,7 +92,7 @@ bool MatchMaker::IsOnLosingStreak(const LevelCounter& counter) const {
 
 std::shared_ptr<NetworkPlayer> MatchMaker::CreateBot(SpritePtr defaultProfilePicture) {
     GameProfile& profile = *GameProfile::Instance();
-    const std::shared_ptr<NetworkPlayer> bot = NewOpponent();
+    std::shared_ptr<NetworkPlayer> bot = NewOpponent();
     bot->name = GuestName(ToUpper(GameRandom().Hex(kGuestNameDigits)));
     bot->rank = DrawBotRank();
     bot->location = GameRandom().Pick(profile.countryFlags->countryFlags);
@@ -122,7 +122,7 @@ void MatchMaker::ChooseBotBike() {
 std::shared_ptr<NetworkPlayer> MatchMaker::CreateBossOrGang(bool gang) {
     GameProfile& profile = *GameProfile::Instance();
     const LevelDefinition& level = *selectedLevel;
-    const std::shared_ptr<NetworkPlayer> boss = NewOpponent();
+    std::shared_ptr<NetworkPlayer> boss = NewOpponent();
     boss->name = ToUpper(profile.characterDefinitions.at(level.boss)->itemName);
     boss->rank = level.rank;
     boss->location = "us";
