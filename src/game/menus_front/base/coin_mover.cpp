@@ -36,9 +36,12 @@ void CoinMover::Reset() {
 
 void CoinMover::OnUpdate() {
     nextAudio -= Time::Delta();
-    if (isSpawning && (nextSpawn -= Time::Delta()) < 0) {
-        if (!inactive.empty() && !StartCoin()) return;
-        nextSpawn = MenuEffectsRandom().Real(rateMin, rateMax);
+    if (isSpawning) {
+        nextSpawn -= Time::Delta();
+        if (nextSpawn < 0) {
+            if (!inactive.empty() && !StartCoin()) return;
+            nextSpawn = MenuEffectsRandom().Real(rateMin, rateMax);
+        }
     }
     std::erase_if(active, [this](Coin* coin) {
         const bool hasArrived = Fly(*coin);

@@ -156,7 +156,10 @@ void MenuMatch::OnPaymentFailed(int cause) {
 void MenuMatch::OnUpdate() {
     Menu::OnUpdate();
     if (!IsOpen()) return;
-    if (!opponentFound && (timeBeforeNextSearchPic -= Time::Delta()) <= 0) ShowNextSearchPic();
+    if (!opponentFound) {
+        timeBeforeNextSearchPic -= Time::Delta();
+        if (timeBeforeNextSearchPic <= 0) ShowNextSearchPic();
+    }
     if (countdownEnabled)
         FillPot();
     else
