@@ -34,11 +34,13 @@ void BuildShards(Node& node) {
                               .Build();
     const MaterialPtr material = GlassMaterial();
     node.layer = kRacerLayer;
-    for (int i = 0; i < kRows * kColumns; ++i) {
-        Node& piece = node.AddChild("Shard", size * Vec3{0, float(i / kColumns) + 0.5f, float(i % kColumns) - 0.5f});
-        piece.Add<MeshRenderer>(shard, material).castsShadow = false;
-        piece.Add<BoxCollider>(size * 0.8f);
-        piece.Add<RigidBody>();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            Node& piece = node.AddChild("Shard", size * Vec3{0, float(row) + 0.5f, float(column) - 0.5f});
+            piece.Add<MeshRenderer>(shard, material).castsShadow = false;
+            piece.Add<BoxCollider>(size * 0.8f);
+            piece.Add<RigidBody>();
+        }
     }
 }
 

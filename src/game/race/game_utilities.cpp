@@ -77,9 +77,9 @@ void Game::DrawLog() const {
     constexpr int kLinesPerScreen = 35;
     if (logText->empty() || !pp->isDebugBuild) return;
     const Vec2 screen = GetScreen().Size();
-    Service<Overlay>().Label(
-        {screen.x * kLeftShare, 0, screen.x, screen.y}, *logText,
-        {.fontSize = float(int(screen.y) / kLinesPerScreen), .color = kBlack.WithAlpha(0.6f), .anchor = {0, 1}});
+    const int fontPixels = int(screen.y) / kLinesPerScreen;  // whole pixels
+    Service<Overlay>().Label({screen.x * kLeftShare, 0, screen.x, screen.y}, *logText,
+                             {.fontSize = float(fontPixels), .color = kBlack.WithAlpha(0.6f), .anchor = {0, 1}});
 }
 
 Routine Game::FadeOut(float waitTime, Handle<SpriteRenderer> sprite) {
