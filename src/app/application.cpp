@@ -54,7 +54,7 @@ void Application::Restart() {
 }
 
 void Application::Start(RuntimeSettings runtimeSettings) {
-    runtime.emplace(std::move(runtimeSettings));
+    runtime.emplace(runtimeSettings);
     InstallDevices();
     InstallOnlineServices();
     content::RegisterContent();

@@ -190,7 +190,8 @@ std::vector<Vec3> SmoothPath(const std::vector<Vec3>& points, int steps) {
     if (points.size() < 3) return points;
     std::vector<Vec3> path;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 from = points[i], to = points[i + 1];
+        const Vec3& from = points[i];
+        const Vec3& to = points[i + 1];
         const Vec3 leaving = i > 0 ? (to - points[i - 1]) / 2.0f : to - from;
         const Vec3 arriving = i + 2 < points.size() ? (points[i + 2] - from) / 2.0f : to - from;
         for (int step = 0; step < steps; ++step) {

@@ -32,8 +32,7 @@ GameEngineChatMessage::GameEngineChatMessage(const std::string& receiverPlayerID
 std::optional<GameEngineChatMessage> GameEngineChatMessage::Received(const std::string& sender, const Json& content,
                                                                      const std::string& channelName) {
     if (!FindMember(content, "Message") || !FindMember(content, "SenderPlayerID")) return std::nullopt;
-    GameEngineChatMessage message;
-    message.content = content;
+    GameEngineChatMessage message(content);
     message.content["ChannelName"] = channelName;
     if (message.SenderPlayerID() != sender) return std::nullopt;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +38,7 @@ public:
     const Json& Content() const { return content; }
 
 private:
-    GameEngineChatMessage() = default;
+    explicit GameEngineChatMessage(Json content) : content(std::move(content)) {}
 
     std::string TextAt(std::string_view key) const;
 
