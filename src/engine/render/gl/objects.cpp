@@ -3,6 +3,11 @@
 namespace fw::gl {
 namespace {
 
+/// An offset into the bound buffer, in the pointer parameter that GL takes it in.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL reads it as an offset
+}
+
 void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}{}", defines, body);
     const char* text = source.c_str();
@@ -89,8 +94,7 @@ Geometry::Geometry(size_t vertexSize, std::span<const Attribute> attributes) {
     for (GLuint location = 0; location < attributes.size(); ++location) {
         const auto [components, type, offset] = attributes[location];
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, components, type, type != GL_FLOAT, GLsizei(vertexSize),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location, components, type, type != GL_FLOAT, GLsizei(vertexSize), BufferOffset(offset));
     }
 }
 
@@ -103,8 +107,7 @@ void Geometry::Upload(std::span<const std::byte> vertexBytes, std::span<const ui
 
 void Geometry::Draw(uint32_t firstIndex, uint32_t indexCount, FrameStats& stats) const {
     glBindVertexArray(array);
-    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
     ++stats.drawCalls;
     stats.triangles += int(indexCount / 3);
 }
