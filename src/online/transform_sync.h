@@ -15,33 +15,36 @@ struct SyncSettings {
     float lerpSpeed = 5;           // share of the gap per second
 };
 
-/// Carries a node's local rotation from its owner to its copies.
-class RotationSync {
+/// Carries one of a node's local values from its owner to its copies: what is common to a rotation and a scale.
+template <class Value>
+class ValueSync {
 public:
-    explicit RotationSync(const SyncSettings& settings) : settings(settings) {}
-
     /// Writes `current` or reads the received value; nothing while switched off.
-    void Serialize(Quat current, StateStream& stream);
-    Quat Received() const { return received; }
-    Quat Step(Quat current, float deltaTime) const;
+    void Serialize(Value current, StateStream& stream);
+    Value Received() const { return received; }
+    Value Step(Value current, float deltaTime) const;
+
+protected:
+    ValueSync(const SyncSettings& settings, Value unchanged) : settings(settings), received(unchanged) {}
 
 private:
     SyncSettings settings;
-    Quat received;
+    Value received;
 };
 
-/// The same for its local scale.
-class ScaleSync {
+extern template class ValueSync<Quat>;
+extern template class ValueSync<Vec3>;
+
+/// Carries a node's local rotation.
+class RotationSync : public ValueSync<Quat> {
 public:
-    explicit ScaleSync(const SyncSettings& settings) : settings(settings) {}
+    explicit RotationSync(const SyncSettings& settings) : ValueSync(settings, Quat()) {}
+};
 
-    void Serialize(Vec3 current, StateStream& stream);
-    Vec3 Received() const { return received; }
-    Vec3 Step(Vec3 current, float deltaTime) const;
-
-private:
-    SyncSettings settings;
-    Vec3 received{1};
+/// Carries a node's local scale.
+class ScaleSync : public ValueSync<Vec3> {
+public:
+    explicit ScaleSync(const SyncSettings& settings) : ValueSync(settings, Vec3{1}) {}
 };
 
 }  // namespace fw::online
