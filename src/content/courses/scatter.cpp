@@ -13,9 +13,8 @@ public:
     bool Claim(Vec2 place, float radius) {
         const glm::ivec2 from = glm::clamp(place + reach - radius, 0.0f, float(side - 1));
         const glm::ivec2 to = glm::clamp(place + reach + radius, 0.0f, float(side - 1));
-        const auto row = [&](int z) {
-            return std::span(taken).subspan(size_t(z) * size_t(side) + size_t(from.x), size_t(to.x - from.x + 1));
-        };
+        const size_t first = size_t(from.x), width = size_t(to.x) - first + 1;
+        const auto row = [&](int z) { return std::span(taken).subspan(size_t(z) * size_t(side) + first, width); };
         for (int z = from.y; z <= to.y; ++z)
             if (std::ranges::count(row(z), 1) > 0) return false;
         for (int z = from.y; z <= to.y; ++z) std::ranges::fill(row(z), 1);
