@@ -33,5 +33,17 @@ TEST_F(AnalyticsTest, TheProfilesSwitchesDecideWhatIsSent) {
     EXPECT_THAT(SendOneOfEach(), testing::IsEmpty());
 }
 
+TEST_F(AnalyticsTest, OnlyAReleaseBuildStartsTheSink) {
+    const struct {
+        const char* configuration;
+        bool starts;
+    } cases[] = {{"desktop", true}, {"tv", true}, {"debug", false}};
+    for (const auto& [configuration, starts] : cases) {
+        RestartAs(configuration);
+        GameEngineAnalytics::Instance();
+        EXPECT_EQ(Service<online::LocalAnalyticsSink>().IsStarted(), starts) << configuration;
+    }
+}
+
 }  // namespace
 }  // namespace fw

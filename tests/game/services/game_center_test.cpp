@@ -5,6 +5,7 @@
 #include "game/game_test.h"
 #include "game/services/engagement/game_engine_game_center.h"
 #include "online/game_services.h"
+#include "online/local/local_game_services.h"
 
 namespace fw {
 namespace {
@@ -98,6 +99,15 @@ TEST_F(GameCenterTest, ThreeKindsOfRowMergeByPlayerAndNamesWithoutARowAreSkipped
     Center().LoadLeaderboardScores("board", 0, 0, 0);
     EXPECT_EQ(service.scoreAnswers.size(), 3);
     EXPECT_THAT(Rows(), ElementsAre());
+}
+
+using LocalGameCenterTest = GameTest;
+
+TEST_F(LocalGameCenterTest, AsksTheServiceForTheProfileOnceItStarts) {
+    GameEngineGameCenter::Instance();
+    EXPECT_THAT(Service<online::LocalGameServices>().Scopes(), ElementsAre()) << "before its start";
+    Tick();
+    EXPECT_THAT(Service<online::LocalGameServices>().Scopes(), ElementsAre("profile"));
 }
 
 }  // namespace
