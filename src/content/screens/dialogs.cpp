@@ -169,12 +169,6 @@ DialogTutor& BuildTutorFrame(Node& node, TexturePtr teacherView) {
 Template<Dialog> DialogTemplate() {
     return Templates().Find<Dialog>("Dialog");
 }
-Template<DialogTextAndImage> DialogTextAndImageTemplate() {
-    return Templates().Find<DialogTextAndImage>("DialogTextAndImage");
-}
-Template<DialogImageAndText> DialogImageAndTextTemplate() {
-    return Templates().Find<DialogImageAndText>("DialogImageAndText");
-}
 
 Template<DialogTutor> DialogTutorTemplate(TexturePtr teacherView) {
     return {"DialogTutor", [teacherView](Node& node) { PlacePictureBesideSpeech(BuildTutorFrame(node, teacherView)); }};

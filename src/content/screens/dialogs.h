@@ -5,16 +5,12 @@
 
 namespace fw {
 class Dialog;
-class DialogImageAndText;
-class DialogTextAndImage;
 class DialogTutor;
 }  // namespace fw
 
 namespace fw::content {
 
 Template<Dialog> DialogTemplate();
-Template<DialogTextAndImage> DialogTextAndImageTemplate();
-Template<DialogImageAndText> DialogImageAndTextTemplate();
 
 /// The teacher speaks from the left, drawn from `teacherView`: the target of a camera that looks at him, about 3 wide
 /// to 4 high, on a clear background.

@@ -77,10 +77,6 @@ float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
-}
-
 int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : int(Clamp<double>(value, Limits::min(), Limits::max()));
@@ -103,11 +99,6 @@ float DeltaAngle(float from, float to) {
 
 float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxStep) {
-    const float delta = DeltaAngle(current, target);
-    return std::abs(delta) <= maxStep ? target : current + Sign(delta) * maxStep;
 }
 
 Vec2 Normalized(Vec2 v) {

@@ -66,7 +66,6 @@ float PingPong(float value, float length);
 constexpr int Modulo(int value, int divisor) {
     return (value % divisor + divisor) % divisor;
 }
-bool Approximately(float a, float b);
 
 /// Conversions that saturate, and take a NaN as 0. RoundToInt rounds halves to even.
 int TruncateToInt(double value);
@@ -77,7 +76,6 @@ int CeilToInt(double value);
 /// The shortest signed turn, in (-180, 180].
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxStep);
 
 inline float Length(Vec2 v) {
     return glm::length(v);

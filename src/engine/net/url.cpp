@@ -49,8 +49,4 @@ std::string EscapeAddress(std::string_view address) {
     return EscapeAllBut(address, "-._~:/?#[]@!$&'()*+,;=%");
 }
 
-std::string EscapeUrlPiece(std::string_view piece) {
-    return EscapeAllBut(piece, "-._~");
-}
-
 }  // namespace fw

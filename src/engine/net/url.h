@@ -18,7 +18,5 @@ struct Url {
 
 /// Percent-escapes what may not stand in an address, such as blanks. Its punctuation and existing escapes stay.
 std::string EscapeAddress(std::string_view address);
-/// Percent-escapes all but letters, digits and "-._~", for one piece of a path or query.
-std::string EscapeUrlPiece(std::string_view piece);
 
 }  // namespace fw

@@ -40,12 +40,6 @@ void StaticBatch::Absorb(Node& top) {
     }
 }
 
-int StaticBatch::PropCount() const {
-    size_t count = 0;
-    for (const auto& [key, group] : groups) count += group.props.size();
-    return int(count);
-}
-
 void StaticBatch::Submit(DrawQueue& queue) const {
     const GraphicsSettings& settings = Graphics();
     const Mat4& transform = GetNode().WorldMatrix();

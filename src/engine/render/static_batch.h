@@ -30,7 +30,6 @@ public:
     void Add(StaticProp prop);
     /// Takes over the enabled mesh renderers of an active subtree that will never move, and disables them.
     void Absorb(Node& top);
-    int PropCount() const;
 
     void Submit(DrawQueue& queue) const override;
 

@@ -56,10 +56,6 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
-Selectable* SelectableAt(Vec2 screenPoint) {
-    return PressedThrough(TopmostHit(Service<Canvases>().Graphics(), screenPoint));
-}
-
 std::vector<TapTarget> TapTargets() {
     const std::vector<ShownGraphic> graphics = Service<Canvases>().Graphics();
     std::vector<TapTarget> targets;

@@ -14,9 +14,6 @@ class Selectable;
 /// The plain texts of the labels that are on screen and neither faded out nor masked away, in drawing order.
 std::vector<std::string> VisibleTexts();
 
-/// The selectable that a tap at this screen pixel would press, or null.
-Selectable* SelectableAt(Vec2 screenPoint);
-
 struct TapTarget {
     Selectable* selectable;
     std::string caption;  // its labels' plain texts, joined by blanks
