@@ -42,10 +42,12 @@ struct Color32 {
 };
 
 constexpr Color32 Pack(Color color) {
-    // Rounds halves up, which truncation does for a channel that is never negative; std::lround is not constexpr.
+    // Rounds halves up; std::lround is not constexpr. The fraction of a float below 256 is exact, where adding a half
+    // and truncating would carry 0.49999997 up.
     auto byte = [](float channel) {
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-        return channel > 0 ? uint8_t(Clamp01(channel) * 255 + 0.5f) : uint8_t{0};
+        const float scaled = channel > 0 ? Clamp01(channel) * 255 : 0;  // a NaN as 0
+        const auto whole = uint8_t(scaled);
+        return scaled - float(whole) >= 0.5f ? uint8_t(whole + 1) : whole;
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
