@@ -136,23 +136,23 @@ void GameEngineMenu::RunCallback(std::function<void()> MenuCallbacks::*callback)
     if (const std::function<void()> run = callbacks.*callback) run();
 }
 
-void GameEngineMenu::_OnMenuOpen() {
+void GameEngineMenu::RunOnMenuOpen() {
     OnMenuOpen();
     RunCallback(&MenuCallbacks::onMenuOpen);
 }
 
-void GameEngineMenu::_OnMenuOpened() {
+void GameEngineMenu::RunOnMenuOpened() {
     OnMenuOpened();
     RunCallback(&MenuCallbacks::onMenuOpened);
 }
 
-void GameEngineMenu::_OnMenuClose() {
+void GameEngineMenu::RunOnMenuClose() {
     onMenuCloseCalled = true;
     OnMenuClose();
     RunCallback(&MenuCallbacks::onMenuClose);
 }
 
-void GameEngineMenu::_OnMenuClosed() {
+void GameEngineMenu::RunOnMenuClosed() {
     IsClosing = false;
     onMenuClosedCalled = true;
     OnMenuClosed();

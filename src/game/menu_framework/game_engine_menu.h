@@ -81,11 +81,11 @@ public:
     virtual void OnMenuPoped(GameEngineMenu* popedMenu);
     virtual void SkipOpenAnimation() {}
 
-    /// Each runs the hook and then its callback. The leading underscore is the framework's own spelling.
-    void _OnMenuOpen();    // NOLINT(bugprone-reserved-identifier)
-    void _OnMenuOpened();  // NOLINT(bugprone-reserved-identifier)
-    void _OnMenuClose();   // NOLINT(bugprone-reserved-identifier)
-    void _OnMenuClosed();  // NOLINT(bugprone-reserved-identifier)
+    /// Each runs the hook of that name and then its callback.
+    void RunOnMenuOpen();
+    void RunOnMenuOpened();
+    void RunOnMenuClose();
+    void RunOnMenuClosed();
 
     void OnMenuAudioAnimationEvent();
     void DisableMenuAnimator();

@@ -15,22 +15,22 @@ GameEngineMenu& MenuOf(const Animator& animator) {
 void GameEngineMenuAnimationBehaviourOpen::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
     didOpen = false;
     animator.SetBool("DidOpen", false);
-    MenuOf(animator)._OnMenuOpen();
+    MenuOf(animator).RunOnMenuOpen();
 }
 
 void GameEngineMenuAnimationBehaviourOpen::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) {
     if (state.normalizedTime < 1 || didOpen) return;
     didOpen = true;
     animator.SetBool("DidOpen", true);
-    MenuOf(animator)._OnMenuOpened();
+    MenuOf(animator).RunOnMenuOpened();
 }
 
 void GameEngineMenuAnimationBehaviourClose::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
-    MenuOf(animator)._OnMenuClose();
+    MenuOf(animator).RunOnMenuClose();
 }
 
 void GameEngineMenuAnimationBehaviourClose::OnStateExit(Animator& animator, const AnimatorStateInfo&) {
-    MenuOf(animator)._OnMenuClosed();
+    MenuOf(animator).RunOnMenuClosed();
 }
 
 }  // namespace fw

@@ -52,8 +52,8 @@ void GameEngineMenuManager::ShowMenu(GameEngineMenu* menu, bool setPrevious, flo
     if (!menu) return;
 
     if (menu->IsClosing && menu->GetAnimator()) {
-        if (!menu->onMenuCloseCalled) menu->_OnMenuClose();
-        if (!menu->onMenuClosedCalled) menu->_OnMenuClosed();
+        if (!menu->onMenuCloseCalled) menu->RunOnMenuClose();
+        if (!menu->onMenuClosedCalled) menu->RunOnMenuClosed();
         menu->GetAnimator()->ResetToDefault();
     }
     if (setPrevious && !MenuChainContains(closed, *menu)) menu->previousMenu = closed;
@@ -119,8 +119,8 @@ void GameEngineMenuManager::Close(GameEngineMenu& menu) {
     if (menu.openImmediateAndSkipAnimation || !animator || !menu.GetNode().IsActiveInScene()) return;
     if (!menu.IsClosing || !animator->IsInState("Closed") || animator->IsInTransition()) return;
     const Handle<GameEngineMenu> closing = menu;
-    closing->_OnMenuClose();
-    if (closing && closing->IsClosing) closing->_OnMenuClosed();
+    closing->RunOnMenuClose();
+    if (closing && closing->IsClosing) closing->RunOnMenuClosed();
 }
 
 void GameEngineMenuManager::BringUp(GameEngineMenu& menu, MenuCallbacks callbacks, float overrideOpenMenuTime) {
