@@ -3,6 +3,7 @@
 // The world is left-handed: x right, y up, z away from the camera. Angles are in degrees.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -125,7 +126,7 @@ public:
     Quat operator()(Vec3 angles) const;
 
 private:
-    Quat fixed[3];
+    std::array<Quat, 3> fixed;
     glm::bvec3 turning{true};
 };
 /// Each angle in 0..360, with x within 90 of zero.
