@@ -10,7 +10,7 @@ namespace {
 SpritePtr LoadBaked(std::string_view name) {
     // Names can come from a catalog, so none may lead out of the folder.
     if (name.starts_with('/') || name.find("..") != std::string_view::npos) return nullptr;
-    TexturePtr texture = Texture::Load(PictureLibrary::BakedFolder() / fmt::format("{}.png", name));
+    TexturePtr texture = Texture::Open(PictureLibrary::BakedFolder() / fmt::format("{}.png", name));
     return texture ? Sprite::FromTexture(std::move(texture)) : nullptr;
 }
 

@@ -18,7 +18,17 @@ Texture::Texture(int width, int height, Color32 fill) {
     Reset(width, height, fill);
 }
 
+std::span<const Color32> Texture::Pixels() const {
+    ReadPixels();
+    return pixels;
+}
+
+void Texture::ReleasePixels() {
+    if (IsReadable()) std::vector<Color32>().swap(pixels);
+}
+
 Color Texture::Pixel(int x, int y) const {
+    ReadPixels();
     return Unpack(pixels[size_t(Clamp(y, 0, height - 1)) * size_t(width) + size_t(Clamp(x, 0, width - 1))]);
 }
 
@@ -27,6 +37,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 Color Texture::Sample(Vec2 uv) const {
+    ReadPixels();
     const Vec2 point = glm::clamp(uv * Size() - 0.5f, Vec2{0}, Size() - 1.0f);
     const int x = FloorToInt(point.x), y = FloorToInt(point.y);
     const auto row = [&](int rowY) {
@@ -37,6 +48,8 @@ Color Texture::Sample(Vec2 uv) const {
 }
 
 std::span<Color32> Texture::EditPixels() {
+    ReadPixels();
+    sourceFile.clear();
     ++version;
     return pixels;
 }
@@ -47,10 +60,13 @@ void Texture::Reset(int newWidth, int newHeight, Color32 fill) {
     width = newWidth;
     height = newHeight;
     pixels.assign(size_t(width) * size_t(height), fill);
+    sourceFile.clear();
     ++version;
 }
 
 void Texture::Resize(int newWidth, int newHeight) {
+    ReadPixels();
+    sourceFile.clear();
     Texture resized(newWidth, newHeight);
     // A bilinear sample covers two pixels each way, so shrinking further than that is done in halves.
     while (width > 2 * newWidth || height > 2 * newHeight)

@@ -36,6 +36,9 @@ public:
     static TexturePtr Decode(std::string_view bytes);
     /// Null when the file is missing or is no picture.
     static TexturePtr Load(const std::filesystem::path& file);
+    /// The same for a file that stays in place while the game runs, such as one installed with it: only the header is
+    /// read now, and the pixels whenever they are asked for. See ReleasePixels.
+    static TexturePtr Open(const std::filesystem::path& file);
     std::string EncodePng() const;
     /// `quality` is 1..100. Alpha is dropped.
     std::string EncodeJpeg(int quality = 75) const;
@@ -58,9 +61,17 @@ public:
     Color Sample(Vec2 uv) const;
 
     /// Row after row, from the bottom.
-    std::span<const Color32> Pixels() const { return pixels; }
+    std::span<const Color32> Pixels() const;
     /// The same for writing. Ask again for every change: the call is what marks the texture as changed.
     std::span<Color32> EditPixels();
+
+    /// Whether the pixels can be read again from the opened file, which is so until they are changed.
+    bool IsReadable() const { return !sourceFile.empty(); }
+    /// Frees the pixels of a readable texture; they are read again when next asked for. The renderer calls it once the
+    /// device holds its own copy.
+    void ReleasePixels();
+    /// Whether the pixels are in memory.
+    bool HoldsPixels() const { return !pixels.empty(); }
 
     /// Takes a new size and loses the picture.
     void Reset(int newWidth, int newHeight, Color32 fill = {0, 0, 0, 0});
@@ -71,9 +82,12 @@ public:
     uint32_t Version() const { return version; }
 
 private:
+    void ReadPixels() const;
+
     int width = 0;
     int height = 0;
-    std::vector<Color32> pixels;
+    mutable std::vector<Color32> pixels;  // empty while a readable texture has released them
+    std::filesystem::path sourceFile;
     uint32_t version = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <stb_image.h>
 
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 
 namespace fw {
@@ -23,11 +24,39 @@ Color32* RowOf(SDL_Surface& surface, int yFromBottom) {
 }
 
 /// Reads only the header, since a small file can claim a picture that would fill the memory.
-bool HasBearableSize(std::string_view bytes) {
+std::optional<glm::ivec2> BearableSize(std::string_view bytes) {
     int width = 0, height = 0;
-    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height,
-                                 nullptr) &&
-           std::max(width, height) <= Texture::kMaxSide;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height,
+                               nullptr) ||
+        std::min(width, height) < 1 || std::max(width, height) > Texture::kMaxSide)
+        return std::nullopt;
+    return glm::ivec2{width, height};
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// As much of the file as holds the header of a PNG or JPEG.
+std::string ReadHeader(const std::filesystem::path& file) {
+    // A JPEG may put its size after tens of kilobytes of metadata.
+    constexpr size_t kHeaderBytes = 64 * 1024;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(kHeaderBytes, '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(size_t(in.gcount()));
+    return bytes;
+}
+
+bool IsPngOrJpeg(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!stream) return false;
+    const bool known = IMG_isPNG(stream) || IMG_isJPG(stream);
+    SDL_RWclose(stream);
+    return known;
 }
 
 /// Only these two decoders ever see bytes from outside.
@@ -58,7 +87,7 @@ std::string Encode(const Texture& texture, const std::function<int(SDL_Surface*,
 }  // namespace
 
 TexturePtr Texture::Decode(std::string_view bytes) {
-    if (!HasBearableSize(bytes)) return nullptr;
+    if (!BearableSize(bytes)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) return nullptr;
     const auto decoded = Own(ReadPngOrJpeg(stream));
@@ -74,12 +103,38 @@ TexturePtr Texture::Decode(std::string_view bytes) {
 }
 
 TexturePtr Texture::Load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    TexturePtr texture = Decode(std::string(std::istreambuf_iterator<char>(in), {}));
+    const std::optional<std::string> bytes = ReadFile(file);
+    TexturePtr texture = bytes ? Decode(*bytes) : nullptr;
     if (texture) texture->name = file.stem();
     return texture;
+}
+
+TexturePtr Texture::Open(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+    const std::string header = ReadHeader(file);
+    const std::optional<glm::ivec2> size = BearableSize(header);
+    if (!size || !IsPngOrJpeg(header)) return nullptr;
+
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->width = size->x;
+    texture->height = size->y;
+    texture->pixels.clear();
+    texture->sourceFile = file;
+    texture->name = file.stem();
+    return texture;
+}
+
+void Texture::ReadPixels() const {
+    if (!pixels.empty() || sourceFile.empty()) return;
+    const std::optional<std::string> bytes = ReadFile(sourceFile);
+    const TexturePtr decoded = bytes ? Decode(*bytes) : nullptr;
+    if (decoded && decoded->Size() == Size()) {
+        pixels = std::move(decoded->pixels);
+        return;
+    }
+    LogWarning("The picture {} can no longer be read", sourceFile.string());
+    pixels.assign(size_t(width) * size_t(height), Color32{});
 }
 
 std::string Texture::EncodePng() const {

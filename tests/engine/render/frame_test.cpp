@@ -1,5 +1,6 @@
 #include "engine/render/frame.h"
 
+#include "engine/core/temp_folder.h"
 #include "engine/platform/screen.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics_settings.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
 
 testing::AssertionResult Shows(const Texture& picture, Vec2 pixel, Color expected) {
     const Color seen = picture.Pixel(int(pixel.x), int(pixel.y));
@@ -82,6 +84,31 @@ TEST_F(Frame, ShrunkMipmappedPictureShowsTheMeanOfItsCoverageAndFollowsChanges) 
     for (int y = 0; y < texture->Height(); ++y)
         for (int x = 0; x < texture->Width(); ++x) texture->SetPixel(x, y, (x + y) % 2 ? kBlue : kClear);
     EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, {0, 0, 0.5f, 1}));
+}
+
+TEST_F(Frame, PictureFromAFileIsHeldOnlyByTheDeviceAndReadAgainAfterALongAbsence) {
+    const TempFolder folder;
+    Texture(2, 2, Pack(kRed)).SavePng(folder.Path() / "backdrop.png");
+    const TexturePtr backdrop = Texture::Open(folder.Path() / "backdrop.png");
+    ASSERT_TRUE(backdrop);
+    bool shown = true;
+    Service<ScreenLayer>().paint = [&](DrawList& list) {
+        list.AddRect({}, {0, 0, 160, 90}, kBlue);
+        if (shown) list.AddRect({backdrop}, {0, 0, 160, 90}, kWhite);
+    };
+
+    EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, kRed));
+    EXPECT_FALSE(backdrop->HoldsPixels());
+    EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, kRed));
+    EXPECT_FALSE(backdrop->HoldsPixels());
+
+    // A whole race without it: the device lets it go, and the next screen that shows it reads the file again.
+    shown = false;
+    for (int frame = 0; frame < 400; ++frame) DrawFrame({0, 0, 160, 90});
+    std::filesystem::remove(folder.Path() / "backdrop.png");
+    Texture(2, 2, Pack(kGreen)).SavePng(folder.Path() / "backdrop.png");
+    shown = true;
+    EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, kGreen));
 }
 
 TEST_F(Frame, CameraTargetShowsItsLayersOverWhateverIsBehindIt) {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/temp_folder.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/pictures.h"
@@ -110,6 +112,40 @@ TEST(Texture, RefusesWhatIsNoPicture) {
         EXPECT_FALSE(Texture::Decode(bytes));
     EXPECT_FALSE(Texture::Load("/"));
     EXPECT_THROW(Texture(0, 4), std::invalid_argument);
+}
+
+TEST(Texture, AnOpenedFileIsReadWhenItsPixelsAreAskedForAndCanBeLetGo) {
+    Texture original(6, 4, {10, 20, 30, 255});
+    original.SetPixel(5, 3, kWhite);
+    const TempFolder folder;
+    original.SavePng(folder.Path() / "picture.png");
+
+    const TexturePtr opened = Texture::Open(folder.Path() / "picture.png");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->Size(), Vec2(6, 4));
+    EXPECT_EQ(opened->name, "picture");
+    EXPECT_FALSE(opened->HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(opened->Pixels(), original.Pixels()));
+    const uint32_t version = opened->Version();
+
+    opened->ReleasePixels();
+    EXPECT_FALSE(opened->HoldsPixels());
+    EXPECT_EQ(opened->Pixel(5, 3), kWhite);
+    EXPECT_EQ(opened->Version(), version);
+
+    // Once changed, it is no longer the file's picture and keeps its pixels.
+    opened->SetPixel(0, 0, kBlack);
+    opened->ReleasePixels();
+    EXPECT_TRUE(opened->HoldsPixels());
+    EXPECT_EQ(opened->Pixel(0, 0), kBlack);
+    Texture made(2, 2);
+    made.ReleasePixels();
+    EXPECT_TRUE(made.HoldsPixels());
+
+    EXPECT_FALSE(Texture::Open(folder.Path() / "absent.png"));
+    EXPECT_FALSE(Texture::Open("/"));
+    std::ofstream(folder.Path() / "page.png") << "<html>not found</html>";
+    EXPECT_FALSE(Texture::Open(folder.Path() / "page.png"));
 }
 
 TEST(Texture, ShrinkingAveragesWithoutDarkFringes) {

@@ -32,7 +32,7 @@ public:
     FrameStats Draw(const Destination& destination) {
         PoseForDrawing();
         stats = {};
-        resources.DropUnused();
+        resources.StartFrame();
         PaintScreenLayer();
         DrawCameraTargets();
         DrawMainCamera(destination);

@@ -3,6 +3,9 @@
 namespace fw::gl {
 namespace {
 
+/// Five seconds at the usual frame rate: longer than a screen's transition.
+constexpr int64_t kIdleFrames = 300;
+
 constexpr Geometry::Attribute kMeshLayout[] = {
     {3, GL_FLOAT, offsetof(Vertex, position)},
     {3, GL_FLOAT, offsetof(Vertex, normal)},
@@ -74,6 +77,7 @@ const Geometry& Resources::GeometryOf(const MeshPtr& mesh) {
 
 void Resources::Bind(const TexturePtr& texture) {
     TextureCopy& copy = textures[texture];
+    copy.lastFrame = frame;
     glBindTexture(GL_TEXTURE_2D, copy.target ? copy.target->ColorTexture() : copy.name);
     if (copy.target) return;
     if (copy.version == texture->Version() && copy.filter == texture->filter && copy.wrap == texture->wrap) return;
@@ -81,6 +85,7 @@ void Resources::Bind(const TexturePtr& texture) {
     copy.version = texture->Version();
     copy.filter = texture->filter;
     copy.wrap = texture->wrap;
+    texture->ReleasePixels();
 }
 
 RenderTarget& Resources::TargetOf(const TexturePtr& texture, int samples) {
@@ -91,6 +96,15 @@ void Resources::DropUnused() {
     const auto isGone = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(meshes, isGone);
     std::erase_if(textures, isGone);
+}
+
+void Resources::StartFrame() {
+    ++frame;
+    DropUnused();
+    std::erase_if(textures, [this](const auto& entry) {
+        const TexturePtr texture = entry.first.lock();
+        return !entry.second.target && frame - entry.second.lastFrame > kIdleFrames && texture->IsReadable();
+    });
 }
 
 }  // namespace fw::gl

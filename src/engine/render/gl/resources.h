@@ -29,11 +29,16 @@ public:
     /// From now on the texture shows what is drawn here.
     RenderTarget& TargetOf(const TexturePtr& texture, int samples);
 
+    /// Forgets the copies of what is gone.
     void DropUnused();
+    /// The same, and also frees the copies of pictures that can be read again from their files and have not been drawn
+    /// for a while: a screen's backdrop while a race runs.
+    void StartFrame();
 
 private:
     struct TextureCopy {
         TextureName name;
+        int64_t lastFrame = 0;
         std::optional<uint32_t> version;
         Texture::Filter filter{};
         Texture::Wrap wrap{};
@@ -45,6 +50,7 @@ private:
 
     Copies<const Mesh, MeshGeometry> meshes;
     Copies<Texture, TextureCopy> textures;
+    int64_t frame = 0;
 };
 
 }  // namespace fw::gl
