@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/memory.h"
 #include "engine/scene/hook_list.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scheduler.h"
@@ -98,6 +99,8 @@ void Scene::Replace(const std::string& sceneName) {
     for (Component* component : newcomers)
         if (component) component->Synchronize();
     onLoaded.Raise(name);
+    // The scene that went and the building of this one freed much; most of it will not be asked for again soon.
+    ReturnFreedMemory();
 }
 
 void Scene::Enlist(Component& component) {
