@@ -6,6 +6,7 @@
 #include "drive/race_commands.h"
 #include "drive/stopwatch.h"
 #include "drive/vocabulary.h"
+#include "drive/window_frames.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame.h"
 #include "engine/ui/inspection.h"
@@ -37,13 +38,6 @@ struct FrameLog {
     }
 };
 
-FrameStats Show(Window& window) {
-    Graphics().vSyncCount = 0;
-    window.PumpEvents();
-    if (Runtime::Current().IsQuitRequested()) throw StepFailure("the window was closed");
-    return window.ShowFrame();
-}
-
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -57,10 +51,10 @@ void MeasureRace(Session& session, Window& window, float seconds, FrameLog& fram
     Stopwatch frame;
     session.afterTick = [&] {
         if (game.isGameRunning()) {
-            const FrameStats stats = Show(window);
+            const FrameStats stats = ShowNow(window);
             frames.Add(frame.Milliseconds(), stats);
         } else if (game.intro == Game::kGo) {
-            Show(window);
+            ShowNow(window);
         }
         frame = {};
     };
@@ -77,7 +71,7 @@ Json RunBench(DriveOptions options, const std::string& key, float seconds) {
     Session session(options);
     if (!session.WaitUntil([] { return !ui::TapTargets().empty(); }, kDefaultTimeoutSeconds))
         throw StepFailure("the main menu shows no buttons");
-    Show(window);
+    ShowNow(window);
     const double bootMs = sinceProcessStart.Milliseconds();
 
     // A fast machine gets through the level in less time than is asked for, and rides it again.
@@ -87,7 +81,7 @@ Json RunBench(DriveOptions options, const std::string& key, float seconds) {
         SelectLevel(session, key);
         const Stopwatch loading;
         LoadSelectedLevel(session);
-        Show(window);
+        ShowNow(window);
         if (!loadMs) loadMs = loading.Milliseconds();
 
         const int64_t before = frames.Count();

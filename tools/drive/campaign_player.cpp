@@ -185,6 +185,16 @@ const LevelDefinition* CampaignPlayer::BestReplay() const {
     return best;
 }
 
+const LevelDefinition* CampaignPlayer::LeastRidden() const {
+    const std::vector<const LevelDefinition*> levels = MapLevels();
+    const auto racesOn = [this](const LevelDefinition* level) {
+        const auto found = attempts.find(level->Key());
+        return found == attempts.end() ? 0 : found->second.races;
+    };
+    const auto least = std::ranges::min_element(levels, {}, racesOn);
+    return least == levels.end() ? nullptr : *least;
+}
+
 const BikeDefinition* CampaignPlayer::BikeWorthBuying(int wantedIndex, int reserve) const {
     const auto& bikes = GameProfile::Instance()->bikeDefinitions;
     const int owned = BestOwnedBike();
@@ -204,6 +214,12 @@ void CampaignPlayer::WorkLevelMap() {
         } else {
             Do("tap Back");
         }
+        return session.Wait(kBeatSeconds);
+    }
+    const bool mapWon = std::ranges::all_of(MapLevels(), [this](auto* level) { return HasWon(level->Key()); });
+    if (const LevelDefinition* again = mapWon && ridesOnAfterTheMap ? LeastRidden() : nullptr) {
+        if (CardOf(*again).empty()) return LookAlongMapFor(*again);
+        Do(fmt::format("tap \"{}\"", again->levelName));
         return session.Wait(kBeatSeconds);
     }
     const LevelDefinition* next = NextLevel();
@@ -227,8 +243,14 @@ void CampaignPlayer::LookAlongMap() {
     const std::vector<const LevelDefinition*> levels = MapLevels();
     const auto unwon = std::ranges::find_if(levels, [this](auto* level) { return !HasWon(level->Key()); });
     if (unwon == levels.end()) return session.Wait(kBeatSeconds);
+    LookAlongMapFor(**unwon);
+}
+
+void CampaignPlayer::LookAlongMapFor(const LevelDefinition& wanted) {
+    const std::vector<const LevelDefinition*> levels = MapLevels();
     bool seesLater = false;
-    for (auto later = unwon + 1; later != levels.end(); ++later) seesLater |= !CardOf(**later).empty();
+    for (auto later = std::ranges::find(levels, &wanted) + 1; later < levels.end(); ++later)
+        seesLater |= !CardOf(**later).empty();
     constexpr float kFarLeft = 250, kFarRight = 1000, kCardsY = 390, kSwipeSeconds = 0.3f;
     const auto [from, to] = seesLater ? std::pair(kFarLeft, kFarRight) : std::pair(kFarRight, kFarLeft);
     Do(fmt::format("drag {} {} {} {} {}", from, kCardsY, to, kCardsY, kSwipeSeconds));

@@ -32,6 +32,8 @@ public:
 
     /// Every so many races he gives a battle up; 0 never.
     int loseEvery = 0;
+    /// Once the map is won, he rides its levels again in turn instead of standing at the map.
+    bool ridesOnAfterTheMap = false;
 
     /// One look at the screen and what it leads to: a tap, a race, or a short wait.
     void Step();
@@ -46,6 +48,8 @@ private:
     void Ride();
     void WorkLevelMap();
     void LookAlongMap();
+    /// Swipes the map towards the level's card.
+    void LookAlongMapFor(const LevelDefinition& wanted);
     void WorkShop();
     void WorkWheel();
     void WorkGameModes();
@@ -57,6 +61,8 @@ private:
     const LevelDefinition* NextLevel() const;
     /// Ridden for the prize while the next level stays shut.
     const LevelDefinition* BestReplay() const;
+    /// Once the map is won: the level that he has ridden least, the first such on the map.
+    const LevelDefinition* LeastRidden() const;
     /// The best bike that he may buy with what he has, once `reserve` is kept for the fee; only if it beats his own.
     const BikeDefinition* BikeWorthBuying(int wantedIndex, int reserve) const;
 

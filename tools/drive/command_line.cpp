@@ -12,6 +12,7 @@
 #include "drive/difficulty.h"
 #include "drive/monkey.h"
 #include "drive/race_commands.h"
+#include "drive/race_series.h"
 #include "drive/script.h"
 #include "drive/tour.h"
 #include "engine/core/json.h"
@@ -74,6 +75,16 @@ Command DefineBench(CLI::App& arguments) {
     };
 }
 
+Command DefineRaces(CLI::App& arguments) {
+    const auto series = std::make_shared<RaceSeriesOptions>();
+    arguments.add_option("COUNT", series->races, "How many races")->required()->check(CLI::Range(1, 10000));
+    arguments.add_option("--draw-every", series->drawEvery, "Draws one tick in so many")->check(CLI::Range(1, 60));
+    return [=](const DriveOptions& options) {
+        const Json answer = RunRaceSeries(options, *series, [](const Json& race) { Print(race); });
+        return Print(answer) && answer["ok"] == true && answer.value("held", true);
+    };
+}
+
 Command DefineTour(CLI::App& arguments) {
     auto* folder = arguments.add_option("DIR", "Where the pictures go")->required();
     auto* leg = arguments.add_option("--leg", "Walks only this leg of the tour");
@@ -120,6 +131,7 @@ constexpr struct {
     {"levels", "Lists the map's levels", DefineLevels},
     {"race", "Has the pilot ride a level from its intro to its summary", DefineRace},
     {"bench", "Measures a level in a window", DefineBench},
+    {"races", "Plays races one after another in a window, and answers the memory after each", DefineRaces},
     {"run", "Runs a script, and answers each of its lines with a line of JSON", DefineRun},
     {"course", "Checks a course file, and draws it", DefineCourse},
     {"tour", "Saves a picture of every screen, popup and dialog", DefineTour},

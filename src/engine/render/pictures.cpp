@@ -37,6 +37,10 @@ std::vector<std::string> PictureLibrary::RegisteredNames() const {
     return names;
 }
 
+int PictureLibrary::LoadedCount() const {
+    return int(std::ranges::count_if(entries, [](const auto& entry) { return entry.second.sprite != nullptr; }));
+}
+
 std::filesystem::path PictureLibrary::BakedFolder() {
     const auto besideProgram = ProgramFolder() / "baked";
     return (std::filesystem::exists(besideProgram) ? besideProgram : DataFolder().parent_path() / "baked") / "pictures";

@@ -23,6 +23,8 @@ public:
     /// The same, but a missing picture is logged as a warning, once.
     SpritePtr Get(std::string_view name);
     std::vector<std::string> RegisteredNames() const;
+    /// How many pictures have been made or loaded so far.
+    int LoadedCount() const;
 
     /// Where the build puts the pictures that are too slow to make at launch.
     static std::filesystem::path BakedFolder();

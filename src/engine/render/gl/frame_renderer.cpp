@@ -61,6 +61,8 @@ public:
         return picture;
     }
 
+    DeviceCopies Count() const { return {resources.MeshCount(), resources.TextureCount()}; }
+
 private:
     static void PoseForDrawing() {
         if (Scene* scene = Runtime::Current().Find<Scene>()) scene->PoseForDrawing();
@@ -132,6 +134,11 @@ TexturePtr CaptureFrame() {
 
 TexturePtr CaptureFrame(int width, int height, FrameStats* stats) {
     return Service<gl::FrameRenderer>().Capture({width, height}, stats);
+}
+
+DeviceCopies CountDeviceCopies() {
+    const auto* renderer = Runtime::Current().Find<gl::FrameRenderer>();
+    return renderer ? renderer->Count() : DeviceCopies{};
 }
 
 TexturePtr Camera::Snapshot(int width, int height) const {

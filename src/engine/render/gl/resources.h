@@ -34,6 +34,8 @@ public:
     /// The same, and also frees the copies of pictures that can be read again from their files and have not been drawn
     /// for a while: a screen's backdrop while a race runs.
     void StartFrame();
+    int MeshCount() const { return int(meshes.size()); }
+    int TextureCount() const { return int(textures.size()); }
 
 private:
     struct TextureCopy {
