@@ -14,6 +14,7 @@
 #include "engine/render/pictures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/font.h"
 #include "game/items/game_profile.h"
 #include "game/items/level_definition.h"
 
@@ -66,7 +67,8 @@ void OnMap(RaceMemory& race) {
                       {"nodes", CountNodes(GetScene().TopLevelNodes())},
                       {"deviceMeshes", copies.meshes},
                       {"deviceTextures", copies.textures},
-                      {"pictures", Pictures().LoadedCount()}});
+                      {"pictures", Pictures().LoadedCount()},
+                      {"glyphPagesMb", double(ui::Fonts().AtlasTexels() * sizeof(Color32)) / (1024 * 1024)}});
 }
 
 /// The last race held to the settled one, on the map and at the summary.
@@ -79,6 +81,8 @@ Json Verdict(const std::vector<RaceMemory>& races, double mostGrowth) {
     return {{"settledRssMb", settled.mapMb},
             {"lastRssMb", last.mapMb},
             {"growthSinceSettled", last.mapMb / settled.mapMb - 1},
+            {"settledSummaryRssMb", settled.summaryMb},
+            {"lastSummaryRssMb", last.summaryMb},
             {"highestSummaryRssMb", highestSummary},
             {"held", last.mapMb <= settled.mapMb * (1 + mostGrowth)}};
 }

@@ -97,6 +97,10 @@ TexturePtr FontLibrary::DrawIcon(char32_t icon, Color color, int pixels) {
     return texture;
 }
 
+size_t FontLibrary::AtlasTexels() const {
+    return state->atlas.TexelCount();
+}
+
 FontLibrary& Fonts() {
     return Service<FontLibrary>();
 }

@@ -58,6 +58,9 @@ public:
     /// The icon's em square as a picture.
     TexturePtr DrawIcon(char32_t icon, Color color, int pixels);
 
+    /// The texels of the atlas's pages since it last started afresh.
+    size_t AtlasTexels() const;
+
 private:
     struct State;
     std::unique_ptr<State> state;
