@@ -111,6 +111,25 @@ TEST_F(Frame, PictureFromAFileIsHeldOnlyByTheDeviceAndReadAgainAfterALongAbsence
     EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, kGreen));
 }
 
+TEST_F(Frame, DeviceLetsAPictureGoAfterALongAbsenceAndTakesItAgainWhenShown) {
+    const TexturePtr made = std::make_shared<Texture>(2, 2, Pack(kRed));
+    bool shown = true;
+    Service<ScreenLayer>().paint = [&](DrawList& list) {
+        list.AddRect({}, {0, 0, 160, 90}, kBlue);
+        if (shown) list.AddRect({made}, {0, 0, 160, 90}, kWhite);
+    };
+    EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, kRed));
+    const int held = CountDeviceCopies().textures;
+
+    shown = false;
+    for (int frame = 0; frame < 400; ++frame) DrawFrame({0, 0, 160, 90});
+    EXPECT_EQ(CountDeviceCopies().textures, held - 1);
+    EXPECT_TRUE(made->HoldsPixels());
+    shown = true;
+    EXPECT_TRUE(Shows(*CaptureFrame(), {80, 45}, kRed));
+    EXPECT_EQ(CountDeviceCopies().textures, held);
+}
+
 TEST_F(Frame, CameraTargetShowsItsLayersOverWhateverIsBehindIt) {
     auto& camera = root.AddChild("Camera", {0, 0, -5}).Add<Camera>();
     camera.target = std::make_shared<Texture>(90, 90);

@@ -101,9 +101,10 @@ void Resources::DropUnused() {
 void Resources::StartFrame() {
     ++frame;
     DropUnused();
+    // A texture keeps its pixels unless it can read them again, so either way its copy can be made anew. A target's
+    // copy is all there is of what was drawn into it.
     std::erase_if(textures, [this](const auto& entry) {
-        const TexturePtr texture = entry.first.lock();
-        return !entry.second.target && frame - entry.second.lastFrame > kIdleFrames && texture->IsReadable();
+        return !entry.second.target && frame - entry.second.lastFrame > kIdleFrames;
     });
 }
 

@@ -31,8 +31,8 @@ public:
 
     /// Forgets the copies of what is gone.
     void DropUnused();
-    /// The same, and also frees the copies of pictures that can be read again from their files and have not been drawn
-    /// for a while: a screen's backdrop while a race runs.
+    /// The same, and also frees the copies of textures that have not been drawn for a while, such as a screen's
+    /// pictures while a race runs. Those that are drawn again are sent again.
     void StartFrame();
     int MeshCount() const { return int(meshes.size()); }
     int TextureCount() const { return int(textures.size()); }
