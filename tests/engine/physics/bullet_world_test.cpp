@@ -88,6 +88,10 @@ TEST_F(BulletWorldTest, RaysMeetTheStaticsAsTheBroadPhaseWouldAndInItsOrder) {
         }
     }
     EXPECT_GT(crowdedRays, 200);
+
+    // The objects die before the world, which would otherwise keep their broad-phase proxies.
+    for (btRigidBody& body : bodies) world.RemoveBody(body);
+    for (btCollisionObject& object : statics) world.RemoveStatic(object);
 }
 
 }  // namespace
