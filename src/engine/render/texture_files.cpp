@@ -127,8 +127,7 @@ TexturePtr Texture::Open(const std::filesystem::path& file) {
 
 void Texture::ReadPixels() const {
     if (!pixels.empty() || sourceFile.empty()) return;
-    const std::optional<std::string> bytes = ReadFile(sourceFile);
-    const TexturePtr decoded = bytes ? Decode(*bytes) : nullptr;
+    const TexturePtr decoded = Load(sourceFile);
     if (decoded && decoded->Size() == Size()) {
         pixels = std::move(decoded->pixels);
         return;

@@ -49,7 +49,7 @@ float KeepFramedWidth(float verticalDegrees, float aspect) {
     constexpr float kFramedAspect = 16.0f / 9;
     if (!(aspect > 0) || aspect >= kFramedAspect) return verticalDegrees;
     const float halfTan = std::tan(verticalDegrees * kDegToRad / 2) * kFramedAspect / aspect;
-    return 2 * std::atan(halfTan) / kDegToRad;
+    return 2 * std::atan(halfTan) * kRadToDeg;
 }
 
 bool IsTaunting(const PlayerBiker* racer) {

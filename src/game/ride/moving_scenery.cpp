@@ -22,8 +22,9 @@ Vec3 Sway(Vec3 phase, Vec3 amplitude) {
 void MovingObject::OnStart() {
     orgPosition = GetNode().Position();
     orgAngle = GetNode().LocalEulerAngles();
-    // What the riders can touch must move with the ticks; for the rest only the picture needs the pose.
-    posedByTicks = !GetNode().GetAllInChildren<Collider>().empty();
+    // What the riders can touch, now or once it is switched on, must move with the ticks; for the rest only the
+    // picture needs the pose.
+    posedByTicks = GetNode().GetInChildren<Collider>(Inactive::Include) != nullptr;
 }
 
 void MovingObject::OnUpdate() {
