@@ -25,7 +25,9 @@ void Exercise(std::string_view document) {
         ConvertEveryWay(value);
         list.getString(key, "");
     }
-    fw::GameEnginePropertyList().LoadFromString(list.ToXml());
+    // Whatever the writer puts out, the reader must take back whole: a lost key is lost for good at the next save.
+    fw::GameEnginePropertyList copy;
+    if (!copy.LoadFromString(list.ToXml()) || copy.Entries().size() != list.Entries().size()) std::abort();
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ public:
     const std::vector<PropertyEntry>& Entries() const { return entries; }
     void Dump(int intend) const;
 
-    /// Replaces the entries. After a failure the list holds what was read before it.
+    /// Replaces the entries. A value that cannot be read is left out, with a log line that names its key; after a
+    /// fault in the document's structure the list holds what was read before it.
     bool LoadFromFile(const std::filesystem::path& file, std::optional<std::string_view> decryptKey);
     /// Merges an XML property list into the entries.
     bool LoadFromString(std::string_view text);

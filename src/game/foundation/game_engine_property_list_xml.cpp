@@ -68,35 +68,38 @@ void Merge(GameEnginePropertyList& list, const std::string& key, PropertyValue n
 
 bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth);
 
-/// Answers nothing for a fault of structure, which it logs, and throws FormatError for a malformed value.
-std::optional<PropertyValue> ReadValue(pugi::xml_node node, int depth) {
+/// Whatever the writer puts out as an integer: 32 bits where the number fits, else 64.
+PropertyValue ReadInteger(const std::string& text) {
+    if (const std::optional<int> number = ParseInt(text)) return PropertyValue(*number);
+    return PropertyValue(OrFormatError(ParseInt64(text)));
+}
+
+/// Throws FormatError for a value that cannot be read, also for one that holds such a value.
+PropertyValue ReadValue(pugi::xml_node node, int depth) {
     if (depth > kMaxDepth) throw FormatError("nested too deeply");
 
     if (IsElement(node, "string") || IsElement(node, "data")) return PropertyValue(InnerText(node));
-    if (IsElement(node, "integer")) return PropertyValue(OrFormatError(ParseInt(InnerText(node))));
+    if (IsElement(node, "integer")) return ReadInteger(InnerText(node));
     if (IsElement(node, "real")) return PropertyValue(float(OrFormatError(ParseGroupedReal(InnerText(node)))));
     if (IsElement(node, "date")) return PropertyValue(ReadDate(InnerText(node)));
     if (IsElement(node, "true")) return PropertyValue(true);
     if (IsElement(node, "false")) return PropertyValue(false);
     if (IsElement(node, "dict")) {
         GameEnginePropertyList nested;
-        if (!ReadDict(node, nested, depth + 1)) return std::nullopt;
+        if (!ReadDict(node, nested, depth + 1)) throw FormatError("a corrupt dict");
         return PropertyValue(std::move(nested));
     }
     if (IsElement(node, "array")) {
         PropertyArray array;
-        for (pugi::xml_node child : node.children()) {
-            std::optional<PropertyValue> element = ReadValue(child, depth + 1);
-            if (!element) return std::nullopt;
-            array.push_back(std::move(*element));
-        }
+        for (pugi::xml_node child : node.children()) array.push_back(ReadValue(child, depth + 1));
         return PropertyValue(std::move(array));
     }
     LogError("GameEnginePropertyList: attempted to load a value from a non value type node: {}, {}", InnerText(node),
              node.name());
-    return std::nullopt;
+    throw FormatError("no value element");
 }
 
+/// A value that cannot be read costs only its own key, so that one bad entry never loses the ones after it.
 bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth) {
     for (pugi::xml_node first = dict.first_child(); first.next_sibling(); first = first.next_sibling().next_sibling()) {
         if (!IsElement(first, "key")) {
@@ -104,18 +107,17 @@ bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth) {
             return false;
         }
         const std::string key = InnerText(first);
-        std::optional<PropertyValue> value = ReadValue(first.next_sibling(), depth);
-        if (!value) {
-            LogError("GameEnginePropertyList: did not load plist value correctly for key in node: {}, {}", key,
-                     InnerText(dict));
-            return false;
-        }
         if (key.empty()) {
             LogError("GameEnginePropertyList: attempted to AddKeyValueToDict() with null objects.");
             LogError("GameEnginePropertyList: failed to add key value to dict when loading plist from dict");
-            return false;
+            continue;
         }
-        Merge(list, key, std::move(*value));
+        try {
+            Merge(list, key, ReadValue(first.next_sibling(), depth));
+        } catch (const FormatError& error) {
+            LogError("GameEnginePropertyList: did not load plist value correctly for key in node: {}, skipped: {}", key,
+                     error.what());
+        }
     }
     return true;
 }
@@ -176,11 +178,7 @@ bool GameEnginePropertyList::LoadDocument(std::string_view bytes, const std::opt
         LogError("GameEnginePropertyList: missing root dict from plist {}", file ? "file: " + *file : "from text");
         return false;
     }
-    try {
-        return ReadDict(root.first_child(), *this, 0);
-    } catch (const FormatError&) {
-        return false;
-    }
+    return ReadDict(root.first_child(), *this, 0);
 }
 
 std::string GameEnginePropertyList::ToXml() const {

@@ -120,10 +120,6 @@ TEST(PropertyList, RepeatedKeysMerge) {
 }
 
 TEST(PropertyList, BadDocumentsFailWithTheirMessage) {
-    std::string deep = "<key>k</key>";
-    for (const char* tag : {"<array>", "</array>"})
-        for (int i = 0; i < 50'000; ++i) deep += tag;
-
     const struct {
         std::string text;
         const char* message;
@@ -131,20 +127,87 @@ TEST(PropertyList, BadDocumentsFailWithTheirMessage) {
         {"", nullptr},
         {"<plist><dict>", nullptr},
         {"<plist/>", nullptr},
-        {Document("<key>k</key><integer>2147483648</integer>"), nullptr},
-        {Document("<key>k</key><date>soon</date>"), nullptr},
-        {Document(deep), nullptr},
         {Document("") + "<!-- end -->", "missing <plist> nodes. (text)"},
         {"<plist><array/></plist>", "missing root dict from plist from text"},
         {Document("<!-- c --><key>k</key><true/>"), "may be corrupt"},
-        {Document("<key>k</key><True/>"), "non value type node: , True"},
-        {Document("<key/><true/>"), "AddKeyValueToDict() with null objects"},
     };
     for (const auto& [text, message] : cases) {
         const LogCapture log;
         EXPECT_FALSE(GameEnginePropertyList().LoadFromString(text)) << text.substr(0, 80);
         EXPECT_TRUE(message ? log.Contains(message) : log.Lines().empty()) << text.substr(0, 80);
     }
+}
+
+TEST(PropertyList, AValueThatCannotBeReadCostsOnlyItsKey) {
+    std::string deep;
+    for (const char* tag : {"<array>", "</array>"})
+        for (int i = 0; i < 50'000; ++i) deep += tag;
+
+    const struct {
+        std::string value;
+        const char* message;
+    } cases[] = {
+        {"<integer>9223372036854775808</integer>", "for key in node: bad, skipped"},
+        {"<integer>12 coins</integer>", "for key in node: bad, skipped"},
+        {"<real>much</real>", "for key in node: bad, skipped"},
+        {"<date>soon</date>", "for key in node: bad, skipped"},
+        {"<True/>", "non value type node: , True"},
+        {"<array><true/><integer>x</integer></array>", "for key in node: bad, skipped"},
+        {"<dict><string>no key</string><true/></dict>", "may be corrupt"},
+        {deep, "for key in node: bad, skipped: nested too deeply"},
+    };
+    for (const auto& [value, message] : cases) {
+        const LogCapture log;
+        GameEnginePropertyList list;
+        const std::string pairs = "<key>before</key><integer>1</integer><key>bad</key>" + value +
+                                  "<key>after</key><dict><key>x</key><integer>y</integer>"
+                                  "<key>coins</key><integer>42</integer></dict>";
+        EXPECT_TRUE(list.LoadFromString(Document(pairs))) << value.substr(0, 80);
+        EXPECT_TRUE(log.Contains(message)) << value.substr(0, 80);
+        EXPECT_FALSE(list.ContainsKey("bad")) << value.substr(0, 80);
+        EXPECT_EQ(list.getInt("before", -1), 1) << value.substr(0, 80);
+        EXPECT_EQ(list.getInt("after/coins", -1), 42) << value.substr(0, 80);
+        EXPECT_FALSE(list.getPropertyList("after")->ContainsKey("x")) << value.substr(0, 80);
+    }
+
+    const LogCapture log;
+    GameEnginePropertyList list;
+    EXPECT_TRUE(list.LoadFromString(Document("<key/><true/><key>after</key><true/>")));
+    EXPECT_TRUE(log.Contains("AddKeyValueToDict() with null objects"));
+    EXPECT_TRUE(list.getBool("after", false));
+}
+
+TEST(PropertyList, ReadsBackWhateverItWrites) {
+    GameEnginePropertyList nested;
+    nested.Set("wide", PropertyValue(int64_t{-3'000'000'000}));
+    GameEnginePropertyList list;
+    list.Set("Big", PropertyValue(int64_t{3'000'000'000}));
+    list.Set("Largest", PropertyValue(std::numeric_limits<int64_t>::min()));
+    list.Set("Short", PropertyValue(int64_t{7}));
+    list.Set("nested", PropertyValue(std::move(nested)));
+    list.Set("array", PropertyValue(PropertyArray{PropertyValue(int64_t{1} << 40), PropertyValue(PropertyArray{})}));
+    list.setDouble("huge", 1e300);
+    list.setDouble("infinite", -INFINITY);
+    list.setDate("first", DateTime::Min());
+    list.setDate("last", DateTime::Max());
+    list.setString("control", "a\tb\x01c]]>");
+    list.setInt("Coins", 42);
+
+    GameEnginePropertyList copy;
+    const LogCapture log;
+    ASSERT_TRUE(copy.LoadFromString(list.ToXml()));
+    EXPECT_EQ(copy.Entries().size(), list.Entries().size());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(*copy.Find("Big")->As<int64_t>(), 3'000'000'000);
+    EXPECT_EQ(*copy.Find("Largest")->As<int64_t>(), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(*copy.Find("Short")->As<int>(), 7);
+    EXPECT_EQ(copy.getString("nested/wide", ""), "-3000000000");
+    EXPECT_EQ(copy.getArray("array")->front().ToText(), "1099511627776");
+    EXPECT_EQ(copy.getInt("Coins", -1), 42);
+
+    GameEnginePropertyList again;
+    ASSERT_TRUE(again.LoadFromString(copy.ToXml()));
+    EXPECT_EQ(again.ToXml(), copy.ToXml());
 }
 
 TEST_F(PropertyListTest, PythonReadsOursAndWeReadPythons) {

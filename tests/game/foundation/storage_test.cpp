@@ -50,6 +50,7 @@ TEST_F(StorageTest, KeepsValuesAndInstallDatesAcrossRuns) {
     const DateTime firstStart = Storage().installDate;
     EXPECT_EQ(OnDisk().getString("InstallType", ""), "UNKNOWN");
     EXPECT_FALSE(OnDisk().ContainsKey("PlayTimeSeconds"));
+    Storage().plist.Set("Big", PropertyValue(int64_t{3'000'000'000}));
     Storage().plist.setInt("Coins", 42);
     Storage().plist.setString("LastPlayedVersion", "0.9");
 
