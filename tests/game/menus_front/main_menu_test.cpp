@@ -1,11 +1,31 @@
+#include "content/items/item_ids.h"
+#include "engine/ui/selectable.h"
 #include "game/account/network_manager.h"
+#include "game/menus_front/modes/menu_game_mode.h"
 #include "game/services/at_main_menu_test.h"
+#include "online/local/faults.h"
 #include "online/realtime.h"
 
 namespace fw {
 namespace {
 
-using MainMenuTest = AtMainMenuTest;
+class MainMenuTest : public AtMainMenuTest {
+protected:
+    static GameEngineItemDefinition& Tutorial() { return Item(content::item_ids::kPlayedTutorial); }
+
+    /// The tutorial ridden before any login: its grant is refused, and only this device remembers it.
+    static void RideTutorialOffline() {
+        Items::Instance()->AccountForReward(RewardConditionType::TutorialStarted);
+        ASSERT_TRUE(Tutorial().unlockedOrOfflineCacheUnlocked());
+        ASSERT_FALSE(Tutorial().unlocked());
+    }
+
+    /// A button, by node name, that a tap reaches now.
+    static bool CanTap(const std::string& name) {
+        return std::ranges::any_of(
+            ui::TapTargets(), [&](const ui::TapTarget& target) { return target.selectable->GetNode().name == name; });
+    }
+};
 
 TEST_F(MainMenuTest, AVersionTextThatIsNoVersionIsLoggedAndCountsAsNotNewer) {
     Tamper().onTitleData = [](online::TextMap& sections) {
@@ -29,6 +49,72 @@ TEST_F(MainMenuTest, AConnectionThatDropsWhileTheGameServerIsAwaitedFailsTheLogi
     ASSERT_TRUE(RunUntil([] { return Shows("NO INTERNET CONNECTION"); }));
     EXPECT_FALSE(Shows("CONNECTING TO GAME SERVER..."));
     EXPECT_TRUE(Shows("TRY AGAIN"));
+}
+
+TEST_F(MainMenuTest, ATutorialRiddenOfflineIsGrantedAtTheNextLoginAndNeverAgain) {
+    RideTutorialOffline();
+    std::vector<std::string>& requests = RecordRequests();
+    const auto grants = [&] { return std::ranges::count(requests, "GrantItem"); };
+    LoadScene("Menu");
+    // The game quits before the grant's answer; the server has it all the same.
+    ASSERT_TRUE(RunUntil([&] { return grants() == 1; }));
+    EXPECT_FALSE(Tutorial().unlocked());
+
+    for (int start = 2; start <= 3; ++start) {
+        Restart();
+        RecordRequests().clear();
+        LoadScene("Menu");
+        ASSERT_TRUE(RunUntil([] { return CanTap("Play"); })) << "start " << start;
+        Settle();
+        EXPECT_TRUE(Tutorial().unlocked()) << "start " << start;
+        EXPECT_EQ(grants(), 0) << "start " << start;
+    }
+}
+
+TEST_F(MainMenuTest, AGrantIsAskedOnceWhileUnderWayAndAgainOnlyAfterItFailed) {
+    RideTutorialOffline();
+    LogIn();
+    const std::vector<std::string>& requests = RecordRequests();
+    const auto grants = [&] { return std::ranges::count(requests, "GrantItem"); };
+    int answers = 0;
+
+    Faults().FailNext("GrantItem");
+    GrantIfOnlyCached(Tutorial(), [&] { ++answers; });
+    Settle();
+    EXPECT_EQ(grants(), 1);
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(Tutorial().unlocked());
+
+    GrantIfOnlyCached(Tutorial(), [&] { ++answers; });
+    GrantIfOnlyCached(Tutorial(), [&] { ++answers; });
+    EXPECT_EQ(grants(), 2);
+    Settle();
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(Tutorial().unlocked());
+
+    GrantIfOnlyCached(Tutorial(), [&] { ++answers; });
+    Settle();
+    EXPECT_EQ(grants(), 2);
+    EXPECT_EQ(answers, 2);
+}
+
+TEST_F(MainMenuTest, ATutorialRiddenOfflineCountsAtLoginAndQuickGameOpensAsSoonAsItIsGranted) {
+    RideTutorialOffline();
+    // The login's grant is lost on its way, so the game-mode menu asks again as it opens.
+    Faults().FailNext("GrantItem");
+    LoadScene("Menu");
+    // Until the server's answer, what this device remembers counts.
+    ASSERT_TRUE(RunUntil([] { return CanTap("Play"); }));
+    EXPECT_FALSE(Shows("LET'S RIDE"));
+    Settle();
+    ASSERT_FALSE(Tutorial().unlocked());
+
+    Manager().ShowMenu(Manager().menuGameMode);
+    ASSERT_TRUE(RunUntil([] { return CanTap("Back"); }));
+    Settle();
+    EXPECT_TRUE(Tutorial().unlocked());
+    EXPECT_TRUE(CanTap("Training"));
+    EXPECT_FALSE(CanTap("Tutorial"));
 }
 
 }  // namespace

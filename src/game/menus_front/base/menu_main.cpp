@@ -88,9 +88,8 @@ void MenuMain::UnsubscribeFromLogin() {
 }
 
 void MenuMain::UpdateButtons(bool show) {
-    const GameEngineItemDefinition& reward = *menuManager->rewardPlayedTutorial;
-    const bool playedTutorial =
-        PlayerAccount::Instance()->IsUserLoggedIn() ? reward.unlocked() : reward.unlockedOrOfflineCacheUnlocked();
+    // Online too: a tutorial ridden offline has been sent to the server at the login, which answers later.
+    const bool playedTutorial = menuManager->rewardPlayedTutorial->unlockedOrOfflineCacheUnlocked();
     const bool hasMoreGames =
         GameEngine::buildConfiguration().moreGamesSupported() && !GameEngineDevice::Instance()->IsAndroidTV();
 

@@ -1,7 +1,10 @@
 #include "game/menus_front/modes/menu_game_mode.h"
 
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/run_local.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "game/account/currency_label_representation.h"
@@ -24,6 +27,12 @@ constexpr float kDropMetres = 0.75f;
 
 PlayerAccount& Account() {
     return *PlayerAccount::Instance();
+}
+
+/// What waits for each reward that has been asked of the server and not yet answered, by item id.
+std::map<std::string, std::vector<std::function<void()>>>& GrantsUnderWay() {
+    static RunLocal<std::map<std::string, std::vector<std::function<void()>>>> grants;
+    return *grants;
 }
 
 /// The coins that a video pays this player, if the button is to name them.
@@ -89,6 +98,11 @@ void MenuGameMode::OnMenuOpen() {
         audio.PlayBackgroundMusic();
     }
     UpdateButtons();
+    // A tutorial ridden offline in this run is not counted again, and the server would never hear of it. Its grant
+    // may still be under way from the login, so the buttons follow the answer.
+    GrantIfOnlyCached(*rewardPlayedTutorial, Bind([this] {
+        if (IsOpen()) UpdateButtons();
+    }));
     if (Account().IsUserLoggedIn() && !NetworkManager::IsConnected()) network.Connect();
     UpdateFreeCoinsLabel();
 }
@@ -111,8 +125,6 @@ void MenuGameMode::OnMenuOpened() {
 
     if (Account().IsReLoginRequired(false, false)) return Account().Relogin(*menuManager, *menuMain);
     if (!Account().IsUserLoggedIn()) return;
-    // A tutorial ridden offline in this run is not counted again, and the server would never hear of it.
-    GrantIfOnlyCached(*rewardPlayedTutorial);
     if (IsFirstRunOver()) SetNotificationsEnabled(true);
     if (!rewardOpenedTrainingMenu->unlockedOrOfflineCacheUnlocked()) menuHeader->FadeOutPanel(MenuHeader::kDimmed);
 }
@@ -187,10 +199,20 @@ void MenuGameMode::UpdateAutoplay() {
     if (!tickets.empty()) GameRandom().Pick(tickets)->OnClicked();
 }
 
-void GrantIfOnlyCached(const GameEngineItemDefinition& reward) {
+void GrantIfOnlyCached(const GameEngineItemDefinition& reward, std::function<void()> granted) {
     PlayerAccount& account = *PlayerAccount::Instance();
-    if (reward.unlockedOrOfflineCacheUnlocked() && !reward.unlocked() && account.IsUserLoggedIn())
-        account.GrantItem(reward);
+    if (!reward.unlockedOrOfflineCacheUnlocked() || reward.unlocked() || !account.IsUserLoggedIn()) return;
+    const auto [waiting, isAsked] = GrantsUnderWay().try_emplace(reward.itemID);
+    if (granted) waiting->second.push_back(std::move(granted));
+    if (!isAsked) return;
+
+    const auto onGranted = [id = reward.itemID] {
+        const std::vector<std::function<void()>> callbacks = std::move(GrantsUnderWay()[id]);
+        GrantsUnderWay().erase(id);
+        for (const auto& callback : callbacks) callback();
+    };
+    // A failed grant may be asked again, by the next login or opening.
+    account.GrantItem(reward, onGranted, [id = reward.itemID](const auto&) { GrantsUnderWay().erase(id); });
 }
 
 }  // namespace fw
