@@ -63,11 +63,10 @@ void SteerRelativeToWorld(Bike& bike, Vec2 stick, bool isAI) {
 
     const float wanted = isAI ? HeadingOf(stick) : SnappedToAxis(HeadingOf(stick));
     const float turn = DeltaAngle(bike.rot3d, wanted);
-    const float spun = DeltaAngle(bike.inAirStartRot3d, bike.rot3dnow);
-    if (!bike.inAir || std::abs(spun) <= kSpinningDegrees)
+    if (!bike.inAir || std::abs(bike.TurnedInAir()) <= kSpinningDegrees)
         bike.rot3d += turn;
     else if (std::abs(turn) > bike.rot3dspeed)
-        bike.rot3d += Sign(spun) * bike.rot3dspeed;
+        bike.rot3d += Sign(bike.TurnedInAir()) * bike.rot3dspeed;
 }
 
 /// Lines a bike that drops back onto a steep wall up with the way it came, forwards or backwards.

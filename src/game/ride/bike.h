@@ -102,7 +102,8 @@ public:
     float rot3dnow = 0;  // the current heading
     float rot3dspeed = 0;
     float inAirStartRot3d = 0;
-    float leanover = 0;  // -20 to 20; negative while turning towards larger yaw
+    float inAirTurned = 0;  // since take-off up to the last measured heading, summed step by step
+    float leanover = 0;     // -20 to 20; negative while turning towards larger yaw
     float flipSpeed = 0;
     float wheelRotation = 0, crankRotation = 0;
     Vec3 skidVelocity;  // what is left of the old direction of travel
@@ -144,6 +145,9 @@ public:
     bool IsGoingUpRamp() const;
     bool OnSlowTerrain() const;
     bool IsOffCube() const;
+    /// Degrees since take-off, the whole way round: a spin of 300 reads 300, not -60. Each step turns far less than
+    /// half a turn, so its shortest angle is the way that the bike really went.
+    float TurnedInAir() const { return inAirTurned + DeltaAngle(inAirStartRot3d + inAirTurned, rot3dnow); }
 
     // The drive: one of these each step on the ground.
     void doAccelerate();

@@ -38,6 +38,7 @@ void Bike::UnwindHeadings() {
 
 float Bike::ChooseTurnStep() {
     if (inAir) {
+        inAirTurned = inAirPrev ? TurnedInAir() : 0;
         if (!inAirPrev) inAirStartRot3d = rot3dnow;
         return rot3dspeed = rot3dspeedAir;
     }

@@ -105,6 +105,41 @@ TEST_F(BikeTest, SteeringInTheAirAcrossHeadingZeroDoesNotSpinTheBike) {
     EXPECT_NEAR(DeltaAngle(0, bike->rot3dnow), -35, 3);
 }
 
+// Past 45 degrees an air spin only goes on the way it started. Past half a turn it must still know that way.
+TEST_F(BikeTest, AnAirSpinPastHalfATurnKeepsItsSizeAndItsWay) {
+    const auto stickTowards = [](float heading) {
+        return Vec2{std::cos(heading * kDegToRad), -std::sin(heading * kDegToRad)};
+    };
+    // A spin stops within one step's turn of the stick, 4 degrees in the air on this bike.
+    constexpr float kNear = 4.5f;
+    StartRide({0, 0, 1});
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(way);
+        leftStick = {};
+        pair->Reset({0, 0.05f, 1}, 0);
+        ASSERT_TRUE(RunUntil([this] { return !bike->inAir; }, 1));
+        pair->Reset({0, 60, 1}, 0);
+        ASSERT_TRUE(RunUntil([this] { return bike->inAir; }, 1));
+        // Each wanted heading lies less than half a turn on, so the stick always asks for more of the same spin.
+        for (const float spin : {120.0f, 240.0f, 300.0f}) {
+            leftStick = stickTowards(way * spin);
+            ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(way * spin, bike->rot3dnow)) < kNear; }, 1.5f))
+                << spin << ": " << bike->rot3dnow;
+            Tick(5);
+        }
+        EXPECT_NEAR(bike->TurnedInAir(), way * 300, kNear);
+
+        // From 300 a stick at 30 is 90 on, or 270 back: the spin goes on.
+        leftStick = stickTowards(way * 30);
+        Tick(3);
+        EXPECT_GT(way * DeltaAngle(way * 300, bike->rot3d), 0) << bike->rot3d;
+        ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(way * 30, bike->rot3dnow)) < kNear; }, 1));
+        Tick(5);
+        ASSERT_TRUE(bike->inAir);
+        EXPECT_NEAR(bike->TurnedInAir(), way * 390, kNear);
+    }
+}
+
 TEST_F(BikeTest, PumpingCutsAJumpShortAndLandingSidewaysSkids) {
     RideAtTopSpeed();
     const auto jump = [this](Vec2 inAirRight, Vec2 inAirLeft) {

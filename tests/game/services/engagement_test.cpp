@@ -35,13 +35,14 @@ protected:
     static GameEngineNewsfeed& Newsfeed() { return *GameEngineNewsfeed::Instance(); }
 
     /// Starts the game anew, late enough for it to download a configuration with these keys in its "Newsfeed".
-    void BootWith(std::string_view keys) {
-        WallClock().Advance(TimeSpan::Hours(2));
+    void BootWith(std::string_view keys, std::string_view showLocations = "All") {
         Restart();
+        // Past the pause that a view lost in the restart has started.
+        WallClock().Advance(TimeSpan::Hours(2));
         Service<online::ConfigurationHost>().overrides["/appconfig_v1.android.plist"] = fmt::format(
-            "<plist><dict><key>Newsfeed</key><dict><key>Enabled</key><true/><key>ShowLocations</key><string>All"
+            "<plist><dict><key>Newsfeed</key><dict><key>Enabled</key><true/><key>ShowLocations</key><string>{}"
             "</string><key>HideLocations</key><string>Game</string>{}</dict></dict></plist>",
-            keys);
+            showLocations, keys);
         GameEngine::Initialize();
         RunFor(0.5f);
         ASSERT_TRUE(GameEngineAppConfig::Instance()->hasDownloaded);
@@ -73,8 +74,29 @@ TEST_F(NewsfeedTest, PicturesStayInTheirFolder) {
     EXPECT_TRUE(Texture::Load(FilesFolder() / "Newsfeed" / "inside.png"));
 }
 
+TEST_F(NewsfeedTest, ShowsOnlyOnAScreenThatItsListNames) {
+    const struct {
+        const char* location;  // empty: no screen has named itself yet
+        const char* showLocations;
+        bool shows;
+    } cases[] = {
+        {"", "All", false},
+        {"Main", "All", true},
+        {"Main", "Shop, main", true},
+        {"Main", "Shop", false},
+    };
+    for (const auto& [location, showLocations, shows] : cases) {
+        SCOPED_TRACE(fmt::format("'{}' in '{}'", location, showLocations));
+        BootWith(Feeds(Feed("a.png")), showLocations);
+        GameEngine::Instance()->SetLocation(location);
+        Newsfeed().OnShowNewsfeed();
+        EXPECT_EQ(Newsfeed().isShowing, shows);
+    }
+}
+
 TEST_F(NewsfeedTest, AViewLostWithItsSceneCleansUpAndStartsThePause) {
     BootWith(Feeds(Feed("a.png")));
+    GameEngine::Instance()->SetLocation("Main");
     ASSERT_TRUE(Newsfeed().isShowing);
     EXPECT_FALSE(ui::Events().sendNavigationEvents);
 

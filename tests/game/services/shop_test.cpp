@@ -14,6 +14,15 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Tells, each time its node is shown, whether the shop's spinner is still up.
+struct ShownSpy : Component {
+    void OnEnable() override {
+        if (seen) seen(MenuManager::Current()->menuItems->IsSpinnerActive());
+    }
+
+    std::function<void(bool spinnerUp)> seen;
+};
+
 class ShopTest : public AtMainMenuTest {
 protected:
     static MenuShop& Shop() { return *Manager().menuItems; }
@@ -62,6 +71,49 @@ TEST_F(ShopTest, AnEntryWithoutAPriceInGameMoneyFailsAndEndsItsSpinner) {
     EXPECT_EQ(Manager().CurrentMenu.Get(), &Shop());
     EXPECT_FALSE(Item("cameras").IsMaxiumumOwned());
     EXPECT_EQ(ServerBalance(), coins);
+}
+
+// The player must not get the menu back while the card still offers what he has just bought or collected.
+TEST_F(ShopTest, ACardShowsWhatItsPurchaseChangedBeforeTheSpinnerGoes) {
+    OpenMainMenu();
+    SetBalance("CN", 5000);
+    OpenShop("Offers");
+    RunFor(0.5f);
+    const Handle<GameEngineShopItemPurchasable> bought = CardFor<GameEngineShopItemPurchasable>("cameras");
+    const Handle<GameEngineShopItemOffer> collected = CardFor<GameEngineShopItemOffer>("gift");
+    ASSERT_TRUE(bought && collected && bought->buttonOwn);
+    ASSERT_EQ(collected->buttonGrantable->labelHint->Text(), "COLLECT");
+
+    const struct {
+        const char* item;
+        GameEngineShopItemPurchasableButton& face;  // shown again by the redraw
+        const char* drawn;                          // the start of its hint then
+        std::function<void()> press;
+    } cases[] = {
+        {"cameras", *bought->buttonOwn, "YOURS", [&] { bought->OnPurchaseClicked(); }},
+        {"gift", *collected->buttonGrantable, "NEXT IN\n", [&] { collected->OnButtonClicked(); }},
+    };
+    for (const auto& [item, face, drawn, press] : cases) {
+        SCOPED_TRACE(item);
+        // The account's news of the change redraws the page as well, ahead of the answer: without it only the
+        // card's own redraw shows.
+        PlayerAccount::onAccountInfoUpdated.RemoveAll(&Shop());
+        std::vector<bool> spinnerUpWhenShown;
+        const Handle<ShownSpy> spy = &face.GetNode().Add<ShownSpy>();
+        spy->seen = [&](bool up) { spinnerUpWhenShown.push_back(up); };
+        press();
+        Settle();
+        ASSERT_TRUE(spy);
+        spy->seen = nullptr;
+        ASSERT_FALSE(spinnerUpWhenShown.empty());
+        EXPECT_TRUE(spinnerUpWhenShown.front());
+        EXPECT_FALSE(Shop().IsSpinnerActive());
+        EXPECT_TRUE(face.IsShown());
+        EXPECT_THAT(face.labelHint->Text(), testing::StartsWith(drawn));
+        ASSERT_NE(Manager().CurrentMenu.Get(), &Shop());  // the reward
+        Manager().PopMenu();
+        RunFor(0.5f);
+    }
 }
 
 TEST_F(ShopTest, TheGiftsWaitCountsItsDaysAsHours) {

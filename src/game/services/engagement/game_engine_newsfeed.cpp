@@ -169,6 +169,9 @@ Routine GameEngineNewsfeed::DownloadImage(NewsfeedFeedPtr feed, Orientation orie
 
 void GameEngineNewsfeed::OnShowNewsfeed(const std::optional<std::string>& location) {
     if (isShowing || feeds.empty() || !feeds.front()->isEnabled) return;
+    // Before any screen has named itself there is nowhere to show, whatever the lists say.
+    const std::string& where = location ? *location : GameEngine::Instance()->location();
+    if (where.empty()) return;
 
     const Orientation orientation = GetScreen().GetOrientation();
     if (const FeedImage& image = feeds.front()->ImageFor(orientation); !image.texture) {
@@ -177,7 +180,7 @@ void GameEngineNewsfeed::OnShowNewsfeed(const std::optional<std::string>& locati
         return;
     }
     if (ShouldPace() || DateTime::Now() <= nextShowDate) return;
-    if (IsAllowedAt(location ? *location : GameEngine::Instance()->location())) ShowNewsfeed(feeds.front());
+    if (IsAllowedAt(where)) ShowNewsfeed(feeds.front());
 }
 
 bool GameEngineNewsfeed::IsAllowedAt(const std::string& location) const {

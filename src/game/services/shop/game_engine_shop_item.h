@@ -83,6 +83,17 @@ protected:
             callback(answer...);
         });
     }
+    /// The same for a request that changes the card: it is redrawn before the spinner goes, so that the menu takes
+    /// input again only once the card shows what changed.
+    template <class Redraw, class Callback>
+    auto RedrawThenAfterSpinner(Redraw redraw, Callback callback) const {
+        Menu& menu = OwnerMenu();
+        return menu.Bind([&menu, redraw = Bind(std::move(redraw)), callback = Bind(std::move(callback))]() mutable {
+            redraw();
+            menu.HideSpinner();
+            callback();
+        });
+    }
 
 private:
     void ShowSalesText(const char* key, Node& badge, ui::Label& label) const;

@@ -140,11 +140,11 @@ void GameEngineShopItemOffer::OnGrantableItem() {
     const auto onCollected = [this] {
         GameEngineAnalytics::Instance()->AddVirtualCurrency(&Item());
         UpdateAllItems();
-        ShowPurchase();
     };
     const auto onError = [this](const GameEnginePlayerAccountError&) { UpdateAllItems(); };
     OwnerMenu().ShowPurchasingSpinner();
-    PlayerAccount::Instance()->PurchaseItem(storeItem, AfterSpinner(onCollected), AfterSpinner(onError));
+    PlayerAccount::Instance()->PurchaseItem(storeItem, RedrawThenAfterSpinner(onCollected, [this] { ShowPurchase(); }),
+                                            AfterSpinner(onError));
 }
 
 }  // namespace fw

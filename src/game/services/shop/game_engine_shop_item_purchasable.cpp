@@ -124,15 +124,13 @@ void GameEngineShopItemPurchasable::OnPurchaseClicked() {
 }
 
 void GameEngineShopItemPurchasable::Purchase(const StoreItemPtr& entry) {
-    const auto onPurchased = [this] {
-        SetStoreItem(storeItem);
-        ShowPurchase();
-    };
+    const auto redraw = [this] { SetStoreItem(storeItem); };
     const auto onError = [this, entry](const GameEnginePlayerAccountErrorPurchase& error) {
         if (error.insufficientFunds) panelItems->OnInsufficientFunds(*this, entry->prices.purchaseCurrencyID);
     };
     OwnerMenu().ShowPurchasingSpinner();
-    PlayerAccount::Instance()->PurchaseItem(entry, AfterSpinner(onPurchased), AfterSpinner(onError));
+    PlayerAccount::Instance()->PurchaseItem(entry, RedrawThenAfterSpinner(redraw, [this] { ShowPurchase(); }),
+                                            AfterSpinner(onError));
 }
 
 }  // namespace fw
