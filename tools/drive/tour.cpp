@@ -1,7 +1,5 @@
 #include "drive/tour.h"
 
-#include <iostream>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -77,7 +75,7 @@ void Tour::ShootAtOnce(const std::string& name) {
     if (std::ranges::count(shots, name) == 0) shots.push_back(name);
 }
 
-bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg) {
+Json RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg) {
     std::vector<std::string> shots;
     for (const auto& [name, walk, configuration] : kLegs) {
         if (!onlyLeg.empty() && name != onlyLeg) continue;
@@ -91,8 +89,7 @@ bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, c
         }
     }
     if (shots.empty()) throw StepFailure(fmt::format("the tour has no leg '{}'", onlyLeg));
-    std::cout << DumpJson({{"ok", true}, {"shots", shots}}) << std::endl;
-    return true;
+    return {{"ok", true}, {"shots", shots}};
 }
 
 }  // namespace fw::drive

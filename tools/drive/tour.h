@@ -6,6 +6,7 @@
 
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/core/json.h"
 
 namespace fw {
 class GameEngineMenu;
@@ -43,8 +44,8 @@ private:
     std::vector<std::string>& shots;
 };
 
-/// The `tour` command. Unless `onlyLeg` is empty, it walks only the leg of that name.
-bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg);
+/// The `tour` command. Unless `onlyLeg` is empty, it walks only the leg of that name. Answers the shots' names.
+Json RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg);
 
 // The legs. Each has a file of its own, and a row in tour.cpp.
 void TourFirstRun(Tour& tour);
