@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/render/frame.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/menu_framework/menu_manager.h"
 
 namespace fw::drive {
@@ -45,6 +46,10 @@ void Tour::Run(const std::string& script) {
         if (const ScriptLine line(text); !line.IsBlank()) vocabulary.Run(session, line);
 }
 
+void Tour::PauseRace() {
+    Run(std::string(HasPointer() ? "tap Pause" : "pad start") + "\nwait-menu MenuPause");
+}
+
 void Tour::BeginAsRegular() {
     BecomeRegular(session);
     Run("tap PLAY\nwait-menu MenuGameMode");
@@ -73,6 +78,10 @@ void Tour::Shoot(const std::string& name) {
 void Tour::ShootAtOnce(const std::string& name) {
     CaptureFrame()->SavePng(folder / (name + ".png"));
     if (std::ranges::count(shots, name) == 0) shots.push_back(name);
+}
+
+bool HasPointer() {
+    return GameEngineInput::hasTouch() || GameEngineInput::hasMouse();
 }
 
 Json RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg) {

@@ -24,6 +24,9 @@ public:
 
     /// Runs script lines, one on each line of the text.
     void Run(const std::string& script);
+    /// Pauses the race as the build lets a player: by the button on the screen where there is touch or a pointer,
+    /// by the gamepad's start on a TV.
+    void PauseRace();
     /// Logs in as a player with the first run behind them, some experience and some money, and nothing pending, and
     /// ends in the game-mode menu.
     void BeginAsRegular();
@@ -43,6 +46,9 @@ private:
     std::filesystem::path folder;
     std::vector<std::string>& shots;
 };
+
+/// Whether the build takes touch or a mouse. A TV takes neither: there a player has only the gamepad.
+bool HasPointer();
 
 /// The `tour` command. Unless `onlyLeg` is empty, it walks only the leg of that name. Answers the shots' names.
 Json RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg);
