@@ -22,7 +22,8 @@ public:
 
     Session& GetSession() { return session; }
 
-    /// Runs script lines, one on each line of the text.
+    /// Runs script lines, one on each line of the text. While a `wait-menu` waits, a popup that the build puts up by
+    /// itself over another menu is closed by its own button, as a player would close it.
     void Run(const std::string& script);
     /// Pauses the race as the build lets a player: by the button on the screen where there is touch or a pointer,
     /// by the gamepad's start on a TV.
@@ -41,6 +42,8 @@ public:
     void ShootAtOnce(const std::string& name);
 
 private:
+    void WaitForMenu(const std::string& className, float timeoutSeconds);
+
     Session session;
     Vocabulary vocabulary;
     std::filesystem::path folder;
