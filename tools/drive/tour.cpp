@@ -126,6 +126,13 @@ bool HasPointer() {
     return GameEngineInput::hasTouch() || GameEngineInput::hasMouse();
 }
 
+std::vector<std::string> TourLegs(const std::string& configuration) {
+    std::vector<std::string> names;
+    for (const auto& leg : kLegs)
+        if (!leg.configuration || leg.configuration == configuration) names.emplace_back(leg.name);
+    return names;
+}
+
 Json RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg) {
     std::vector<std::string> shots;
     for (const auto& [name, walk, configuration] : kLegs) {

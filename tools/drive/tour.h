@@ -53,6 +53,9 @@ private:
 /// Whether the build takes touch or a mouse. A TV takes neither: there a player has only the gamepad.
 bool HasPointer();
 
+/// The names of the legs that walk in that build configuration: all but those of screens that another one alone has.
+std::vector<std::string> TourLegs(const std::string& configuration);
+
 /// The `tour` command. Unless `onlyLeg` is empty, it walks only the leg of that name. Answers the shots' names.
 Json RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg);
 
