@@ -89,7 +89,7 @@ Command DefineTour(CLI::App& arguments) {
     auto* folder = arguments.add_option("DIR", "Where the pictures go")->required();
     auto* leg = arguments.add_option("--leg", "Walks only this leg of the tour");
     return [=](const DriveOptions& options) {
-        return RunTour(options, folder->as<std::string>(), leg->as<std::string>());
+        return Print(RunTour(options, folder->as<std::string>(), leg->as<std::string>()));
     };
 }
 

@@ -13,11 +13,6 @@
 namespace fw::drive {
 namespace {
 
-/// A menu takes input from the end of its open animation on, unless it has put up a spinner by then.
-bool HasOpened(const GameEngineMenu& menu) {
-    return menu.IsOpen() && menu.CanvasGroup().alpha >= 1 && (menu.IsInteractable() || menu.IsSpinnerActive());
-}
-
 /// What the header bar shows, which may lag behind the account while coins are counted.
 Json HeaderTexts() {
     const MenuHeader* header = GetScene().Find<MenuHeader>();
@@ -27,6 +22,10 @@ Json HeaderTexts() {
 }
 
 }  // namespace
+
+bool HasOpened(const GameEngineMenu& menu) {
+    return menu.IsOpen() && menu.CanvasGroup().alpha >= 1 && (menu.IsInteractable() || menu.IsSpinnerActive());
+}
 
 GameEngineMenu* CurrentMenu() {
     const MenuManager* manager = MenuManager::Current();

@@ -12,6 +12,8 @@ namespace fw::drive {
 
 class Session;
 
+/// A menu takes input from the end of its open animation on, unless it has put up a spinner by then.
+bool HasOpened(const GameEngineMenu& menu);
 /// Null in a scene without one.
 GameEngineMenu* CurrentMenu();
 /// The name of its class; empty without one.

@@ -1,7 +1,5 @@
 #include "drive/tour.h"
 
-#include <iostream>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/render/frame.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/menu_framework/menu_manager.h"
 
 namespace fw::drive {
@@ -31,6 +30,23 @@ constexpr struct {
     {"events", TourEvents},
 };
 
+/// A popup that the build puts up by itself, and the button by which a player closes it.
+struct UnaskedPopup {
+    std::string_view menu, closeButton;
+};
+
+constexpr UnaskedPopup kUnaskedPopups[] = {
+    {"MenuOfferPopup", "Back"},
+};
+
+/// The current menu, when it is such a popup and not the menu wanted.
+const UnaskedPopup* UnaskedPopupOver(const std::string& wanted) {
+    const std::string current = CurrentMenuName();
+    if (current == wanted) return nullptr;
+    const auto* found = std::ranges::find(kUnaskedPopups, current, &UnaskedPopup::menu);
+    return found == std::end(kUnaskedPopups) ? nullptr : found;
+}
+
 DriveOptions OnEmptyFiles(DriveOptions options) {
     options.game.dataDir.clear();
     options.game.backendDatabase.clear();
@@ -43,8 +59,37 @@ Tour::Tour(const DriveOptions& options, std::filesystem::path folder, std::vecto
     : session(OnEmptyFiles(options)), folder(std::move(folder)), shots(shots) {}
 
 void Tour::Run(const std::string& script) {
-    for (const std::string& text : Split(script, '\n'))
-        if (const ScriptLine line(text); !line.IsBlank()) vocabulary.Run(session, line);
+    for (const std::string& text : Split(script, '\n')) {
+        const ScriptLine line(text);
+        if (line.IsBlank()) continue;
+        if (line.Verb() == "wait-menu" && line.ArgumentCount() > 0)
+            WaitForMenu(line.Text(0), line.SecondsOr(1, kDefaultTimeoutSeconds));
+        else
+            vocabulary.Run(session, line);
+    }
+}
+
+void Tour::WaitForMenu(const std::string& className, float timeoutSeconds) {
+    constexpr int kMostPopups = 4;  // offers come up one after another
+    for (int closed = 0; closed < kMostPopups; ++closed) {
+        const UnaskedPopup* popup = nullptr;
+        session.WaitUntil(
+            [&] {
+                popup = UnaskedPopupOver(className);
+                return popup || (CurrentMenuName() == className && HasOpened(*CurrentMenu()));
+            },
+            timeoutSeconds);
+        if (!popup) break;
+        // On a TV the gamepad's B presses the close button.
+        const std::string close = HasPointer() ? fmt::format("tap {}", popup->closeButton) : "pad b";
+        Run(fmt::format("wait-menu {}\n{}", popup->menu, close));
+    }
+    // Fails at once, with the usual message, unless the menu has opened.
+    drive::WaitForMenu(session, className, 0);
+}
+
+void Tour::PauseRace() {
+    Run(std::string(HasPointer() ? "tap Pause" : "pad start") + "\nwait-menu MenuPause");
 }
 
 void Tour::BeginAsRegular() {
@@ -54,12 +99,12 @@ void Tour::BeginAsRegular() {
 
 void Tour::Show(GameEngineMenu& menu) {
     MenuManager::Current()->ShowMenu(&menu);
-    WaitForMenu(session, TypeName(typeid(menu)), kDefaultTimeoutSeconds);
+    drive::WaitForMenu(session, TypeName(typeid(menu)), kDefaultTimeoutSeconds);
 }
 
 void Tour::Push(GameEngineMenu& menu) {
     MenuManager::Current()->PushMenu(&menu);
-    WaitForMenu(session, TypeName(typeid(menu)), kDefaultTimeoutSeconds);
+    drive::WaitForMenu(session, TypeName(typeid(menu)), kDefaultTimeoutSeconds);
 }
 
 void Tour::Shoot() {
@@ -77,7 +122,18 @@ void Tour::ShootAtOnce(const std::string& name) {
     if (std::ranges::count(shots, name) == 0) shots.push_back(name);
 }
 
-bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg) {
+bool HasPointer() {
+    return GameEngineInput::hasTouch() || GameEngineInput::hasMouse();
+}
+
+std::vector<std::string> TourLegs(const std::string& configuration) {
+    std::vector<std::string> names;
+    for (const auto& leg : kLegs)
+        if (!leg.configuration || leg.configuration == configuration) names.emplace_back(leg.name);
+    return names;
+}
+
+Json RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg) {
     std::vector<std::string> shots;
     for (const auto& [name, walk, configuration] : kLegs) {
         if (!onlyLeg.empty() && name != onlyLeg) continue;
@@ -91,8 +147,7 @@ bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, c
         }
     }
     if (shots.empty()) throw StepFailure(fmt::format("the tour has no leg '{}'", onlyLeg));
-    std::cout << DumpJson({{"ok", true}, {"shots", shots}}) << std::endl;
-    return true;
+    return {{"ok", true}, {"shots", shots}};
 }
 
 }  // namespace fw::drive

@@ -6,6 +6,7 @@
 
 #include "drive/session.h"
 #include "drive/vocabulary.h"
+#include "engine/core/json.h"
 
 namespace fw {
 class GameEngineMenu;
@@ -21,8 +22,12 @@ public:
 
     Session& GetSession() { return session; }
 
-    /// Runs script lines, one on each line of the text.
+    /// Runs script lines, one on each line of the text. While a `wait-menu` waits, a popup that the build puts up by
+    /// itself over another menu is closed by its own button, as a player would close it.
     void Run(const std::string& script);
+    /// Pauses the race as the build lets a player: by the button on the screen where there is touch or a pointer,
+    /// by the gamepad's start on a TV.
+    void PauseRace();
     /// Logs in as a player with the first run behind them, some experience and some money, and nothing pending, and
     /// ends in the game-mode menu.
     void BeginAsRegular();
@@ -37,14 +42,22 @@ public:
     void ShootAtOnce(const std::string& name);
 
 private:
+    void WaitForMenu(const std::string& className, float timeoutSeconds);
+
     Session session;
     Vocabulary vocabulary;
     std::filesystem::path folder;
     std::vector<std::string>& shots;
 };
 
-/// The `tour` command. Unless `onlyLeg` is empty, it walks only the leg of that name.
-bool RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg);
+/// Whether the build takes touch or a mouse. A TV takes neither: there a player has only the gamepad.
+bool HasPointer();
+
+/// The names of the legs that walk in that build configuration: all but those of screens that another one alone has.
+std::vector<std::string> TourLegs(const std::string& configuration);
+
+/// The `tour` command. Unless `onlyLeg` is empty, it walks only the leg of that name. Answers the shots' names.
+Json RunTour(const DriveOptions& options, const std::filesystem::path& folder, const std::string& onlyLeg);
 
 // The legs. Each has a file of its own, and a row in tour.cpp.
 void TourFirstRun(Tour& tour);

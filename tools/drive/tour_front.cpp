@@ -52,7 +52,8 @@ void TourFirstRun(Tour& tour) {
     tour.Run("tap RaceBattle\nwait-button \"GOT IT\"\ntap \"GOT IT\"\nwait-menu MenuGameModeFreeRide");
     for (int i = 0; i < 5; ++i) {
         tour.Run("wait-button \"Molehill Run\"\ntap \"Molehill Run\"\nwait-menu MenuMatch\nwait-button Skip\ntap Skip");
-        tour.Run("tap Pause\nwait-menu MenuPause\ntap \"* GIVE UP\"\nwait-menu MenuMatchResult\nwait-button CONTINUE");
+        tour.PauseRace();
+        tour.Run("tap \"* GIVE UP\"\nwait-menu MenuMatchResult\nwait-button CONTINUE");
         if (i == 0) tour.Shoot("MenuMatchResult_gave_up");
         tour.Run("tap CONTINUE\nwait-menu MenuGameModeFreeRide");
     }

@@ -6,6 +6,7 @@
 #include "drive/regular_player.h"
 #include "drive/tour.h"
 #include "engine/render/camera.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/race/game.h"
 #include "game/race/global.h"
 #include "game/race/hud.h"
@@ -24,8 +25,17 @@ Game& Enter(Tour& tour, const std::string& key, GameMode mode = GameMode::RaceBa
     return *Global::global()->game;
 }
 
+/// The device asked for, where the build reads it; else touch, and on a TV, which takes neither, the gamepad.
+RideDevice OneItReads(RideDevice wanted) {
+    const bool reads = (wanted != RideDevice::Keyboard || GameEngineInput::hasKeyboard()) &&
+                       (wanted != RideDevice::Touch || GameEngineInput::hasTouch());
+    if (reads) return wanted;
+    return GameEngineInput::hasTouch() ? RideDevice::Touch : RideDevice::Gamepad;
+}
+
 void RideUntil(Tour& tour, RideDevice device, const std::function<bool()>& condition) {
-    if (!Pilot(tour.GetSession(), device).RideUntil(condition)) throw StepFailure("the pilot did not get there");
+    if (!Pilot(tour.GetSession(), OneItReads(device)).RideUntil(condition))
+        throw StepFailure("the pilot did not get there");
 }
 
 void RideOn(Tour& tour, const Game& game, RideDevice device, float seconds) {
@@ -47,8 +57,11 @@ void TourBattle(Tour& tour) {
         tour.ShootAtOnce("HUD_view" + std::to_string(view));
     }
     game.NextCameraView();
-    RideOn(tour, game, RideDevice::Touch, 2);
-    tour.ShootAtOnce("Joypad");
+    // A TV has no touch, and so no stick and buttons on the screen.
+    if (GameEngineInput::hasTouch()) {
+        RideOn(tour, game, RideDevice::Touch, 2);
+        tour.ShootAtOnce("Joypad");
+    }
 
     tour.Run("ride\nwait-text CONTINUE");
     tour.Shoot();
@@ -63,13 +76,14 @@ void TourTraining(Tour& tour) {
                        &game.mainCamera->GetNode()})
         (*Game::recorder)->AddObject(*node, RecordObject::RecordDefaults);
     RideOn(tour, game, RideDevice::Keyboard, 5);
-    tour.Run("key Escape\nwait-menu MenuPause");
+    tour.PauseRace();
     tour.Shoot();
 
     tour.Run("tap Resume\nwait 0.5");
     game.hud->OnRecordClicked();
     tour.Shoot();
-    tour.Run("key Escape\nride\nwait 1");
+    tour.Run(HasPointer() ? "tap Close" : "pad b");
+    tour.Run("ride\nwait 1");
     tour.Shoot();
 }
 
@@ -90,7 +104,7 @@ void TourTutorial(Tour& tour) {
     shootLesson("HUD_ride_lesson", Game::kRideLesson, RideDevice::Keyboard);
     ConnectGamepad(tour.GetSession());
     shootLesson("HUD_jump_lesson", Game::kJumpLesson, RideDevice::Gamepad);
-    DisconnectGamepad(tour.GetSession());
+    if (HasPointer()) DisconnectGamepad(tour.GetSession());  // on a TV it stays
     shootLesson("HUD_pump_lesson", Game::kPumpLesson, RideDevice::Touch);
     shootDialog("DialogTutor_completed", Game::kTutorialCompleted);
 }
@@ -99,6 +113,8 @@ void TourTutorial(Tour& tour) {
 
 void TourRace(Tour& tour) {
     BecomeRegular(tour.GetSession());
+    // A TV is ridden by gamepad alone, so one is there all along.
+    if (!HasPointer()) ConnectGamepad(tour.GetSession());
     TourBattle(tour);
     TourTraining(tour);
     TourTutorial(tour);

@@ -1,6 +1,49 @@
+#include <fmt/format.h>
+
+#include "drive/gestures.h"
 #include "drive/tour.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/box.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_area.h"
+#include "engine/ui/selectable.h"
+#include "game/services/shop/game_engine_shop_item.h"
 
 namespace fw::drive {
+namespace {
+
+const GameEngineShopItem* FindCard(const std::string& title) {
+    for (const GameEngineShopItem* card : GetScene().FindAll<GameEngineShopItem>())
+        if (card->labelName && card->labelName->PlainText() == title) return card;
+    return nullptr;
+}
+
+/// Taps the button in the corner of the card with that title, which turns it over. Where the page is longer than
+/// the screen, it is dragged until the card shows, as a player would.
+void TapInfoOn(Tour& tour, const std::string& title) {
+    constexpr int kMostDrags = 6;
+    for (int drags = 0;; ++drags) {
+        const GameEngineShopItem* card = FindCard(title);
+        const auto* page = card ? card->GetNode().GetInParents<ui::ScrollArea>() : nullptr;
+        if (!page) throw StepFailure(fmt::format("there is no card '{}'", title));
+        // Points count from the bottom of the screen.
+        const Rect shown = page->Viewport().ScreenRect(), whole = ui::BoxOf(*card).ScreenRect();
+        const bool isBelow = whole.Min().y<shown.Min().y, isAbove = whole.Max().y> shown.Max().y;
+        if (!isBelow && !isAbove) {
+            for (const ui::TapTarget& target : ui::TapTargets()) {
+                const Node& button = target.selectable->GetNode();
+                if (button.name == "Info" && button.IsBelow(card->GetNode()))
+                    return Tap(tour.GetSession(), target.point);
+            }
+            throw StepFailure(fmt::format("the card '{}' has no button to turn it over", title));
+        }
+        if (drags == kMostDrags) throw StepFailure(fmt::format("the card '{}' does not come into view", title));
+        tour.Run(isBelow ? "drag 640 560 640 360 0.5\nwait 1" : "drag 640 360 640 560 0.5\nwait 1");
+    }
+}
+
+}  // namespace
 
 void TourShop(Tour& tour) {
     tour.BeginAsRegular();
@@ -21,10 +64,9 @@ void TourShop(Tour& tour) {
         tour.Run("tap " + page + "Tab");
         tour.Shoot("MenuShop-" + page);
     }
-    // The info buttons of the last card and of the second.
-    tour.Run("tap 1017 464");
+    TapInfoOn(tour, "CHAMPION CHAT");
     tour.Shoot("MenuShop-chat-pack");
-    tour.Run("tap 810 203");
+    TapInfoOn(tour, "HELMET CAMERAS");
     tour.Shoot("MenuShop-info");
 }
 

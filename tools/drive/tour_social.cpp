@@ -4,6 +4,7 @@
 #include "game/account/chat_message.h"
 #include "game/account/multiplayer_result.h"
 #include "game/account/player_account.h"
+#include "game/foundation/game_engine.h"
 #include "game/items/game_profile.h"
 
 namespace fw::drive {
@@ -78,9 +79,14 @@ void TourEvents(Tour& tour) {
     tour.Run("wait-button EventFriends\ntap EventFriends");
     tour.Shoot("MenuOnlineChallenges_friends");
     // An invitation in a build without push notifications asks for them, and the hint goes by itself.
-    tour.Run("tap INVITE\nwait-text \"ENABLE NOTIFICATIONS\" 1\nwait 0.6");
-    tour.ShootAtOnce("MenuOnlineChallenges_notifications");
-    tour.Run("wait 2.5\ntap BACK");
+    if (GameEngine::buildConfiguration().isPushNotificationSupported()) {
+        tour.Run("tap INVITE\nwait 0.6");
+    } else {
+        tour.Run("tap INVITE\nwait-text \"ENABLE NOTIFICATIONS\" 1\nwait 0.6");
+        tour.ShootAtOnce("MenuOnlineChallenges_notifications");
+        tour.Run("wait 2.5");
+    }
+    tour.Run("tap BACK");
     ShootView(tour, "History", "MenuOnlineChallenges_history");
     ShootView(tour, "Scores", "PanelLeaderboard");
     ShootView(tour, "Prizes", "PanelEventInfo");
