@@ -8,8 +8,10 @@
 #include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/render/frame.h"
+#include "engine/scene/scene.h"
 #include "game/foundation/game_engine_input.h"
 #include "game/menu_framework/menu_manager.h"
+#include "game/services/engagement/game_engine_newsfeed.h"
 
 namespace fw::drive {
 namespace {
@@ -64,9 +66,18 @@ void Tour::Run(const std::string& script) {
         if (line.IsBlank()) continue;
         if (line.Verb() == "wait-menu" && line.ArgumentCount() > 0)
             WaitForMenu(line.Text(0), line.SecondsOr(1, kDefaultTimeoutSeconds));
+        else if (line.Verb() == "tap" && IsPromotionInTheWay(line))
+            Run("wait-button CloseNewsfeed 8\ntap CloseNewsfeed\nwait 0.2\n" + text);
         else
             vocabulary.Run(session, line);
     }
+}
+
+/// The newsfeed comes up by itself over whatever screen names a place that it is due at, and covers its buttons.
+bool Tour::IsPromotionInTheWay(const ScriptLine& tap) const {
+    const GameEngineNewsfeed* newsfeed = GetScene().Find<GameEngineNewsfeed>();
+    const bool aimsAtIt = tap.ArgumentCount() == 1 && (tap.Text(0) == "Promotion" || tap.Text(0) == "CloseNewsfeed");
+    return newsfeed && newsfeed->isShowing && HasPointer() && !aimsAtIt;
 }
 
 void Tour::WaitForMenu(const std::string& className, float timeoutSeconds) {

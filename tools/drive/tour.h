@@ -23,7 +23,8 @@ public:
     Session& GetSession() { return session; }
 
     /// Runs script lines, one on each line of the text. While a `wait-menu` waits, a popup that the build puts up by
-    /// itself over another menu is closed by its own button, as a player would close it.
+    /// itself over another menu is closed by its own button, as a player would close it, and so is a promotion that
+    /// covers what is to be tapped.
     void Run(const std::string& script);
     /// Pauses the race as the build lets a player: by the button on the screen where there is touch or a pointer,
     /// by the gamepad's start on a TV.
@@ -43,6 +44,7 @@ public:
 
 private:
     void WaitForMenu(const std::string& className, float timeoutSeconds);
+    bool IsPromotionInTheWay(const ScriptLine& tap) const;
 
     Session session;
     Vocabulary vocabulary;
