@@ -6,7 +6,9 @@
 #include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/items/rank_status.h"
+#include "game/menu_framework/game_engine_focusable.h"
 #include "game/menu_framework/menu_manager.h"
 #include "game/menus_front/base/menu_header.h"
 
@@ -19,6 +21,13 @@ Json HeaderTexts() {
     if (!header) return {};
     return fmt::format("rank {}, {} coins, {} cash", header->rankStatus->labelRank->Text(), header->labelCoins->Text(),
                        header->labelCash->Text());
+}
+
+/// The focus is marked as it is for a gamepad, or for the keyboard.
+bool IsFocusMarked() {
+    const Node* selected = GameEngineInput::selectedObject();
+    const auto* focusable = selected ? selected->Get<GameEngineFocusable>() : nullptr;
+    return focusable && focusable->isSelected;
 }
 
 }  // namespace
@@ -54,6 +63,7 @@ void AddMenuLines(Vocabulary& vocabulary) {
     vocabulary.AddStateKey("menu", [] { return CurrentMenu() ? Json(CurrentMenuName()) : Json(); });
     vocabulary.AddStateKey("spinner", IsSpinnerShown);
     vocabulary.AddStateKey("header", HeaderTexts);
+    vocabulary.AddStateKey("focusMarked", IsFocusMarked);
 }
 
 }  // namespace fw::drive

@@ -3,7 +3,9 @@
 #include "drive/gestures.h"
 #include "drive/vocabulary.h"
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/selectable.h"
 #include "game/menu_framework/game_engine_menu_manager.h"
 #include "game/menus_front/base/dialog_tutor.h"
 #include "game/menus_race/race/menu_prepare.h"
@@ -22,6 +24,16 @@ constexpr float kGlanceSeconds = 1.5f;
 bool IsLevelRunning() {
     const Global* global = Global::global();
     return global && global->game->localPlayerBiker;
+}
+
+/// Return goes down in the tick in which a tap's release would click, so that a ride by keys takes the ticks that
+/// one by taps does.
+void PressReturnAsATapWould(Session& session) {
+    constexpr int kTapTicks = 2;  // from a tap's press to its release
+    session.Tick(kTapTicks);
+    GetInput().Push(KeyEvent{Key::Return, true});
+    session.Tick(kTapTicks);
+    GetInput().Push(KeyEvent{Key::Return, false});
 }
 
 }  // namespace
@@ -68,12 +80,21 @@ void Pilot::WorkMenu() {
     const GameEngineMenu* menu = game->global->menuManager->CurrentMenu;
     const MenuPrepare& prepare = *game->hud->menuPrepare;
     if (menu == &prepare) {
-        if (game->intro <= Game::kFlyBy && game->timer > kGlanceSeconds) TapWithin(prepare.buttonSkip->GetNode());
-        if (game->intro == Game::kNoIntro || game->intro == Game::kCountdown) TapWithin(prepare.buttonStart->GetNode());
+        if (game->intro <= Game::kFlyBy && game->timer > kGlanceSeconds) PressWithin(prepare.buttonSkip->GetNode());
+        if (game->intro == Game::kNoIntro || game->intro == Game::kCountdown)
+            PressWithin(prepare.buttonStart->GetNode());
     } else if (const Handle<DialogTutor> dialog = game->hud->dialog; dialog && menu == dialog.Get()) {
         session.Wait(kGlanceSeconds);
-        if (dialog) TapWithin(dialog->GetNode());
+        if (dialog) PressWithin(dialog->GetNode());
     }
+}
+
+void Pilot::PressWithin(const Node& node) {
+    const Node* focus = ui::Events().Selected();
+    const auto* pressable = focus && focus->IsBelow(node) ? focus->Get<ui::Selectable>() : nullptr;
+    if (device == RideDevice::Keyboard && pressable && pressable->AcceptsInput())
+        return PressReturnAsATapWould(session);
+    TapWithin(node);
 }
 
 void Pilot::TapWithin(const Node& node) {

@@ -24,6 +24,8 @@ public:
 private:
     void Step();
     void WorkMenu();
+    /// By keys, Return presses the focus when it lies within the node; else a tap does.
+    void PressWithin(const Node& node);
     void TapWithin(const Node& node);
 
     Session& session;

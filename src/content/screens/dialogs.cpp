@@ -1,6 +1,7 @@
 #include "content/screens/dialogs.h"
 
 #include "content/kit/kit.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/menus_front/base/dialog_image_and_text.h"
 #include "game/menus_front/base/dialog_tutor.h"
 #include "game/race/tutorial_text.h"
@@ -55,6 +56,20 @@ private:
             if (!dialog.initialSelectedObject && !kit::CaptionOf(*button).Text().empty())
                 dialog.initialSelectedObject = button;
         if (dialog.initialSelectedObject) kit::FaceOf(dialog.initialSelectedObject).color = kit::kOrange;
+    }
+};
+
+/// Beside a tutor's buttons: the key that presses the focused one, while a keyboard and no gamepad can.
+class KeyHint final : public Component {
+public:
+    Required<Node> keyCap;
+
+private:
+    void OnLateUpdate() override {
+        const Node* focus = GameEngineInput::selectedObject();
+        const auto* button = focus && focus->IsBelow(GetNode()) ? focus->Get<ui::Button>() : nullptr;
+        const bool keysPress = GameEngineInput::hasKeyboard() && !GameEngineInput::Instance()->IsControllerConnected();
+        keyCap->SetActive(keysPress && button && button->AcceptsInput());
     }
 };
 
@@ -137,6 +152,10 @@ void AddSpeech(DialogTutor& dialog) {
     dialog.labelText = kit::Dock(kit::Label(content, kit::kSmall.Left()), Align::Bottom, 24);
     dialog.image = kit::Picture(content, "Picture");
     AddControls(dialog);
+    // Outside the buttons, whose captions are their texts.
+    ui::Image& key =
+        kit::Place(kit::KeyCap(kit::Body(dialog), "ENTER", 26), Align::BottomRight, {0, (kButtonRowHeight - 26) / 2});
+    dialog.GetNode().Add<KeyHint>().keyCap = key.GetNode();
 }
 
 void PlacePictureBesideSpeech(DialogTutor& dialog) {

@@ -14,7 +14,7 @@ using kit::Margins;
 
 constexpr Vec2 kWindowSize{880, 380};
 constexpr float kButtonsWidth = 280;
-constexpr float kCellHeight = 54;
+constexpr float kCellHeight = 48;  // six rows fit once the cameras are owned
 
 /// A row of the table of controls.
 struct Control {
@@ -32,7 +32,8 @@ std::vector<Control> Controls() {
             {"JUMP", "chevron-double-up", {"SPACE"}, "A"},
             {"PUMP", "chevron-double-down", {"SHIFT"}, "X"},
             {"CAMERA", "video", {"C"}, "Y", true},
-            {"PAUSE", "pause", {"ESC"}, "START"}};
+            {"PAUSE", "pause", {"ESC"}, "START"},
+            {"MENUS", "cursor-pointer", {arrows, "ENTER"}, "D-PAD"}};
 }
 
 bool OwnsCameras() {

@@ -9,12 +9,12 @@
 
 namespace fw {
 
-/// The actions that menus are steered with. The directions and submit are bound to gamepads alone.
+/// The actions that menus are steered with, by a gamepad or by player 0's keyboard as the D-pad and A would.
 inline constexpr std::string_view kUiHorizontal = "UIHorizontal";
 inline constexpr std::string_view kUiVertical = "UIVertical";
 inline constexpr std::string_view kUiSubmit = "UISubmit";
 inline constexpr std::string_view kUiCancel = "UICancel";
-/// The shoulder buttons.
+/// The shoulder buttons, and Page Up and Page Down.
 inline constexpr std::string_view kUiPageLeft = "UIPageLeft";
 inline constexpr std::string_view kUiPageRight = "UIPageRight";
 

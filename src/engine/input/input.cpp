@@ -1,11 +1,21 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace fw {
 namespace {
 
 constexpr int64_t kMouseFinger = std::numeric_limits<int64_t>::min();
+
+bool DrivesAnAction(Key key) {
+    return std::ranges::any_of(InputActions(), [key](const InputAction& action) {
+        return std::ranges::any_of(action.bindings, [key](const Binding& binding) {
+            const Key* bound = std::get_if<Key>(&binding.control);
+            return bound && *bound == key;
+        });
+    });
+}
 
 }  // namespace
 
@@ -41,6 +51,7 @@ void Input::UpdatePlayers() {
 
 bool Input::Apply(const KeyEvent& event) {
     if (!keyboard.Set(event.key, event.down)) return false;
+    if (event.down && DrivesAnAction(event.key)) keyboardInUse = true;
     if (event.down) {
         const bool control = keyboard.IsHeld(Key::LeftControl) || keyboard.IsHeld(Key::RightControl);
         keystrokes.push_back({.key = event.key, .control = control});
@@ -136,6 +147,7 @@ Touch* Input::FindTouch(int64_t finger) {
 }
 
 void Input::BeginTouch(const FingerEvent& event) {
+    keyboardInUse = false;
     int id = 0;
     while (std::ranges::count(touches, id, &Touch::fingerId) > 0) ++id;
     deviceFingers.resize(std::max(deviceFingers.size(), size_t(id) + 1));

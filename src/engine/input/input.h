@@ -28,6 +28,9 @@ public:
 
     /// Escape is the back key.
     const Keyboard& Keys() const { return keyboard; }
+    /// A key that drives an action went down after the last press of a finger or of the mouse. The keyboard still
+    /// counts as no gamepad.
+    bool IsKeyboardInUse() const { return keyboardInUse; }
 
     /// Each is listed in every tick while it is down, and once more when it ends.
     const std::vector<Touch>& Touches() const { return touches; }
@@ -68,6 +71,7 @@ private:
     std::array<InputPlayer, kPlayerCount> players;
     std::vector<Gamepad> gamepads;
     Keyboard keyboard;
+    bool keyboardInUse = false;
     bool keysBelongToTyping = false;
     std::vector<Keystroke> keystrokes;
     MouseButtons mouseButtons;

@@ -17,9 +17,8 @@ constexpr int kRepeatTicks = 7;
 
 std::optional<Direction> HeldDirection() {
     Vec2 stick;
-    for (const Gamepad& gamepad : GetInput().Gamepads()) {
-        if (gamepad.player < 0 || gamepad.player >= Input::kPlayerCount) continue;
-        const InputPlayer& player = GetInput().Player(gamepad.player);
+    for (int index = 0; index < Input::kPlayerCount; ++index) {
+        const InputPlayer& player = GetInput().Player(index);
         stick += Vec2(player.Axis(kUiHorizontal), player.Axis(kUiVertical));
     }
     if (Length(stick) < kMoveDeadZone) return std::nullopt;
@@ -140,7 +139,6 @@ void EventSystem::ReadWheel() {
 }
 
 void EventSystem::ReadNavigation() {
-    if (GetInput().Gamepads().empty()) return;
     const auto listens = [this] { return sendNavigationEvents && selected && !IsBlocked(*selected); };
     if (const auto move = DueMove(); move && listens()) Send(selected, &SelectionHandler::OnMove, *move);
     if (listens() && SubmitWentDown()) Submit(*selected);

@@ -9,7 +9,8 @@
 
 namespace fw::ui {
 
-/// Turns pointers, and the UI actions of gamepads, into the events of handlers.h; holds the one selection.
+/// Turns pointers, and the UI actions of gamepads and the keyboard, into the events of handlers.h; holds the one
+/// selection.
 class EventSystem final : public System {
 public:
     /// While false, no moves or submits are sent. Pointers still work.

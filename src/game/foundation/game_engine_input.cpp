@@ -185,6 +185,10 @@ bool GameEngineInput::hasKeyboard() {
     return GameEngine::buildConfiguration().keyboardSupported();
 }
 
+bool GameEngineInput::IsKeyboardInUse() {
+    return hasKeyboard() && GetInput().IsKeyboardInUse();
+}
+
 Node* GameEngineInput::selectedObject() {
     return ui::Events().Selected();
 }

@@ -41,6 +41,9 @@ public:
     bool PlayerHasControllerAssigned(int playerIndex);
     std::optional<std::string> GetControllerName();
     static bool IsKeyboardConnected() { return false; }
+    /// The keyboard, on a build that has one, was used after the last tap or click. It steers the menus then, and
+    /// still counts as no controller.
+    static bool IsKeyboardInUse();
 
     /// There is no axis of any player.
     float GetAxis(std::string_view axisName, int playerId);

@@ -25,11 +25,12 @@ void Paint(const std::vector<Handle<T>>& graphics, Color color) {
         if (graphic) graphic->color = color;
 }
 
-bool IsControllerConnected() {
-    return !Runtime::Current().IsQuitting() && GameEngineInput::Instance()->IsControllerConnected();
-}
-
 }  // namespace
+
+bool GameEngineFocusable::MarksFocus() {
+    if (Runtime::Current().IsQuitting()) return false;
+    return GameEngineInput::Instance()->IsControllerConnected() || GameEngineInput::IsKeyboardInUse();
+}
 
 bool GameEngineFocusable::IsSelectable(const ui::Selectable* candidate) {
     if (!candidate || !candidate->GetNode().IsActiveInScene()) return false;
@@ -82,6 +83,13 @@ void GameEngineFocusable::OnEnable() {
 }
 
 void GameEngineFocusable::OnUpdate() {
+    // The keyboard comes into use, or a tap puts it away, while the element holds the selection.
+    if (GameEngineInput::selectedObject() == &GetNode() && isSelected != MarksFocus()) {
+        if (isSelected)
+            OnDeselect();
+        else
+            Select();
+    }
     if (!isSelected) return;
     flashTime += Time::Delta();
     Flash();
@@ -97,7 +105,7 @@ void GameEngineFocusable::OnDestroy() {
 }
 
 void GameEngineFocusable::Select() {
-    if (IsControllerConnected()) {
+    if (MarksFocus()) {
         isSelected = true;
         onSelect.Raise();
         flashTime = 1;
@@ -123,7 +131,7 @@ void GameEngineFocusable::OnMove(ui::Direction direction) {
 }
 
 void GameEngineFocusable::UpdateSelectedState() {
-    const bool highlighted = isSelected && IsControllerConnected();
+    const bool highlighted = isSelected && MarksFocus();
     for (Node* object : focusObjects)
         if (object) object->SetActive(highlighted);
     Paint(texts, highlighted ? colorFocus : colorNormal);

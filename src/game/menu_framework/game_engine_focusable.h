@@ -15,7 +15,8 @@ class Label;
 
 using Selectables = std::vector<Handle<ui::Selectable>>;
 
-/// Highlights the selectable on its node while a gamepad holds it, and can steer its moves by lists of targets.
+/// Highlights the selectable on its node while a gamepad or the keyboard holds it, and can steer its moves by lists
+/// of targets.
 class GameEngineFocusable : public Component, public ui::SelectionHandler {
 public:
     bool disableNavigation = false;          // set while a popup covers the menu
@@ -48,6 +49,8 @@ public:
     std::optional<ui::NavigationMode> savedNavigation;
     Event<> onSelect;
 
+    /// A gamepad is connected, or the keyboard is in use: the selection is shown.
+    static bool MarksFocus();
     static bool IsSelectable(const ui::Selectable* candidate);
     static void FocusSelectable(ui::Selectable& target);
     /// Selects and answers the first candidate that can be selected.

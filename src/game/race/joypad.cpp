@@ -31,6 +31,11 @@ void Joypad::ReleaseAll() {
     ButtonReset(JoypadData::kAllButtons, false);
 }
 
+void Joypad::ReleaseAllAfterAMenu() {
+    ReleaseAll();
+    Current().buttonsLeftAMenu = true;
+}
+
 void Joypad::UpdateControls() {
     if (*Game::playbackModeActive)
         showControls = false;

@@ -52,6 +52,8 @@ public:
     void Reset();
     /// Zeroes both sticks and all buttons, for the times when the race takes no input.
     void ReleaseAll();
+    /// The same when a button's press has just left a menu: that press is the menu's, not the rider's.
+    void ReleaseAllAfterAMenu();
     /// Reads the player's setting anew, or hides the controls during a replay.
     void UpdateControls();
     /// Shows the parts that the switches above call for.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array kButtons{JoypadData::kPump, JoypadData::kJump, JoypadData::kCamera};
 constexpr std::array kCounters{&JoypadData::button1, &JoypadData::button2, &JoypadData::button3};
+constexpr std::array<std::string_view, 3> kButtonActions{"Pump", "Jump", "Camera"};
 constexpr int kLastReleaseStep = -4;
 
 constexpr float kTouchAreaHeight = 0.85f;  // of the screen; the band above it belongs to the HUD's buttons
@@ -109,9 +110,13 @@ void JoypadData::UpdateData() {
             HandleTouchInput(touch.position, touch.phase, touch.fingerId);
     ReadGamepadStick(LeftStick());
     ReadGamepadStick(RightStick());
-    ReadGamepadButton(button1, "Pump");
-    ReadGamepadButton(button2, "Jump");
-    ReadGamepadButton(button3, "Camera");
+    // Space and A are also what presses a menu's button.
+    if (buttonsLeftAMenu) buttonsLeftAMenu = IsAnyGamepadButtonHeld();
+    if (!buttonsLeftAMenu) {
+        ReadGamepadButton(button1, "Pump");
+        ReadGamepadButton(button2, "Jump");
+        ReadGamepadButton(button3, "Camera");
+    }
     if (RaceIgnoresControls()) button3 = 0;
 
     if (ButtonPushStart(kAllButtons)) buttonPressTime = 0;
@@ -184,6 +189,12 @@ void JoypadData::ReadGamepadButton(int& counter, std::string_view action) {
         counter = Joypad::PUSH_START;
         pushStartWithJoypad = true;
     }
+}
+
+bool JoypadData::IsAnyGamepadButtonHeld() const {
+    GameEngineInput& input = *GameEngineInput::Instance();
+    return std::ranges::any_of(kButtonActions,
+                               [&](std::string_view action) { return input.GetButton(action, indexPlayer); });
 }
 
 void JoypadData::NoteRelease() {

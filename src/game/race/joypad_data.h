@@ -32,6 +32,9 @@ struct JoypadData {
     float lastButtonPressTime = 0;        // s that it was held
     float timeSinceLastButtonPushed = 0;  // s
     int fingerIdLeft = 0, fingerIdRight = 0;
+    /// A menu was left by the gamepad's or the keyboard's buttons that are held: they start no press until all of
+    /// them have been let go.
+    bool buttonsLeftAMenu = false;
 
     /// Keeps the fingers and the gamepad's flags.
     void Reset();
@@ -62,6 +65,7 @@ private:
     void TouchStick(const Thumbstick& stick, Vec2 touchPos, bool isRelease, int fingerId);
     void ReadGamepadStick(const Thumbstick& stick);
     void ReadGamepadButton(int& counter, std::string_view action);
+    bool IsAnyGamepadButtonHeld() const;
     void MoveKnob(const Thumbstick& stick) const;
     void NoteRelease();
 };

@@ -34,17 +34,34 @@ TEST_F(InputTest, EdgesLastOneTickAndAQuickPressIsNotLost) {
     EXPECT_FALSE(player.Button("No such action") || player.Button(99));
 }
 
-TEST_F(InputTest, TheKeyboardRidesButIsNoGamepad) {
+TEST_F(InputTest, TheKeyboardRidesAndSteersMenusButIsNoGamepad) {
     Send({KeyEvent{Key::Left, true}, KeyEvent{Key::W, true}, KeyEvent{Key::Up, true}});
     EXPECT_NEAR(Move().x, -0.7071f, 1e-3f);
     EXPECT_NEAR(Move().y, 0.7071f, 1e-3f);
     EXPECT_TRUE(player.NegativeButtonDown("Move Horizontal"));
-    EXPECT_EQ(player.Axis(kUiHorizontal), 0);
+    EXPECT_EQ(player.Axis(kUiHorizontal), -1);
+    EXPECT_EQ(player.Axis(kUiVertical), 1);
     EXPECT_FALSE(player.HasGamepad());
+    EXPECT_TRUE(input.Gamepads().empty());
     EXPECT_EQ(input.Player(1).Axis("Move Vertical"), 0);
 
     Send({FocusLostEvent{}});
     EXPECT_EQ(Move(), Vec2{});
+}
+
+TEST_F(InputTest, TheKeyboardIsInUseFromABoundKeyToThePressOfAPointer) {
+    const struct {
+        InputEvent event;
+        bool inUse;
+    } steps[] = {{KeyEvent{Key::F11, true}, false},   {KeyEvent{Key::PageDown, true}, true},
+                 {MouseMoveEvent{{5, 5}}, true},      {MouseButtonEvent{{5, 5}, true}, false},
+                 {KeyEvent{Key::Return, true}, true}, {FingerEvent{1, TouchPhase::Began, {9, 9}}, false},
+                 {KeyEvent{Key::D, true}, true},      {PadConnectionEvent{7, true}, true}};
+    int step = 0;
+    for (const auto& [event, inUse] : steps) {
+        Send({event});
+        EXPECT_EQ(input.IsKeyboardInUse(), inUse) << "step " << step++;
+    }
 }
 
 TEST_F(InputTest, KeysUsedForTypingDriveNoActions) {

@@ -117,6 +117,30 @@ TEST_F(ControlsTest, AGamepadMovesToTheNearestUsableButtonAndRepeats) {
     EXPECT_EQ(SelectedName(), "4");
 }
 
+TEST_F(ControlsTest, TheKeyboardMovesAndPressesAsTheDpadDoesUnlessItsMapsAreOff) {
+    for (int i = 0; i < 3; ++i) AddButton(*canvas, std::to_string(i), {float(i) * 120, 300, 100, 50});
+    AddButton(*canvas, "below", {0, 200, 100, 50});
+    Events().Select(canvas->FindChild("0"));
+    const struct {
+        Key key;
+        const char* selected;
+    } moves[] = {{Key::Right, "1"},    {Key::D, "2"},  {Key::Left, "1"},  {Key::A, "0"},
+                 {Key::Down, "below"}, {Key::Up, "0"}, {Key::S, "below"}, {Key::W, "0"}};
+    for (const auto& [key, selected] : moves) {
+        PressKey(key);
+        EXPECT_EQ(SelectedName(), selected) << int(key);
+    }
+    for (const Key key : {Key::Return, Key::Space, Key::KeypadEnter}) PressKey(key);
+    EXPECT_THAT(clicks, ElementsAre("0", "0", "0"));
+    EXPECT_TRUE(GetInput().Gamepads().empty());
+
+    GetInput().Player(0).SetDeviceEnabled(DeviceKind::Keyboard, false);
+    PressKey(Key::Right);
+    PressKey(Key::Return);
+    EXPECT_EQ(SelectedName(), "0");
+    EXPECT_EQ(clicks.size(), 3u);
+}
+
 TEST_F(ControlsTest, ACapturingOverlaySwallowsEverythingUntilItIsGone) {
     AddButton(*canvas, "play", {0, 0, 100, 100}).Select();
     Node& overlay = AddBox(*canvas, "Overlay");

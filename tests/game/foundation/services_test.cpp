@@ -153,6 +153,8 @@ TEST_F(FrameworkTest, ConfigurationsDifferWhereTheyShould) {
         GameEngineInput::Instance()->IsReady();
         Tick();
         EXPECT_EQ(GameEngineInput::Instance()->GetButton("Jump", 0), each.hasKeyboard);
+        EXPECT_EQ(GameEngineInput::Instance()->GetButton(kUiSubmit, 0), each.hasKeyboard);
+        EXPECT_EQ(GameEngineInput::IsKeyboardInUse(), each.hasKeyboard);
         EXPECT_EQ(GameEngineInput::hasTouch(), each.hasTouch);
         EXPECT_EQ(GameEngineDevice::Instance()->platformName, each.platformName);
         EXPECT_EQ(GameEngineQuality::Instance()->GetQualityLevelEnum(), each.quality);

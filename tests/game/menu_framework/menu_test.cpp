@@ -120,6 +120,33 @@ TEST_F(MenuTest, APopupTakesTheBackKeyAndGivesTheFocusBack) {
     EXPECT_THAT(Settle(), ElementsAre("A back"));
 }
 
+TEST_F(MenuTest, KeysPressTheFocusAndMarkItUntilAClick) {
+    const Node& back = a->back->GetNode();
+    const auto& focus = back.Require<GameEngineFocusable>();
+    const auto isMarked = [&] {
+        return focus.isSelected && std::ranges::all_of(focus.FocusObjects(), &Node::IsActive);
+    };
+    ASSERT_EQ(GameEngineInput::selectedObject(), &back);
+    ASSERT_FALSE(focus.FocusObjects().empty());
+    EXPECT_FALSE(isMarked());
+
+    for (const Key key : {Key::Return, Key::Space, Key::KeypadEnter}) {
+        for (const bool down : {true, false}) GetInput().Push(KeyEvent{key, down});
+        EXPECT_THAT(Settle(), ElementsAre("A back")) << int(key);
+        EXPECT_TRUE(isMarked()) << int(key);
+    }
+    EXPECT_FALSE(GameEngineInput::Instance()->IsControllerConnected() || GameEngineInput::IsKeyboardConnected());
+
+    // The focus stays where it was, unmarked, until the next key.
+    for (const bool down : {true, false}) GetInput().Push(MouseButtonEvent{{600, 300}, down});
+    EXPECT_THAT(Settle(), IsEmpty());
+    EXPECT_EQ(GameEngineInput::selectedObject(), &back);
+    EXPECT_FALSE(isMarked());
+    GetInput().Push(KeyEvent{Key::Down, true});
+    Settle();
+    EXPECT_TRUE(isMarked());
+}
+
 TEST_F(MenuTest, ReshowingAClosingMenuFinishesItsCloseOnce) {
     manager->ShowMenu(nullptr);
     Tick(3);

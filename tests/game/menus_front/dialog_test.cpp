@@ -67,7 +67,8 @@ TEST_F(DialogTest, TheTeachersButtonsWaitForHisLinesAndThenTakeTheFocus) {
     EXPECT_THAT(ui::VisibleTexts(), ElementsAre("A"));
     EXPECT_THAT(Buttons(), ElementsAre());
     RunFor(0.5f);
-    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("A", "B", "GOT IT"));
+    // This build has a keyboard, whose Enter would press it.
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("A", "B", "GOT IT", "ENTER"));
     EXPECT_THAT(Buttons(), ElementsAre("Right"));
     EXPECT_EQ(GameEngineInput::selectedObject(), dialog.panelButtonRight.Get());
 }

@@ -6,18 +6,23 @@
 
 #include "content/courses/course.h"
 #include "content/levels/levels.h"
+#include "drive/gestures.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/account/multiplayer_result.h"
 #include "game/foundation/game_engine_audio.h"
+#include "game/foundation/game_engine_input.h"
 #include "game/items/chat_definition.h"
 #include "game/items/game_profile.h"
 #include "game/items/match_maker.h"
+#include "game/menus_race/race/menu_pause.h"
 #include "game/race/global.h"
 #include "game/race/hud.h"
+#include "game/race/joypad.h"
 #include "game/race/race_debug.h"
 #include "game/race/race_test.h"
 #include "game/race/start_position.h"
@@ -201,6 +206,59 @@ TEST_F(RaceFlowTest, PausingStopsTimeOnlyAloneAndAnAdvertPutsTheScaleBack) {
         Play({"key Escape", "wait 1"});
         EXPECT_FALSE(game->global->isPaused);
         EXPECT_GT(local->time, time);
+    }
+}
+
+TEST_F(RaceFlowTest, TheKeyboardWorksThePauseMenuAndIsStillNoController) {
+    Start(kFirstLevel, GameMode::Training);
+    Play({"key Escape", "wait 0.5", "key Down", "wait 0.5"});
+    ASSERT_TRUE(game->global->isPaused);
+    const MenuPause& pause = *game->hud->menuPause;
+    EXPECT_EQ(GameEngineInput::selectedObject(), &pause.buttonRestart->GetNode());
+    EXPECT_TRUE(pause.buttonRestart->GetNode().Require<GameEngineFocusable>().isSelected);
+    EXPECT_FALSE(GameEngineInput::Instance()->IsControllerConnected() || GameEngineInput::IsKeyboardConnected());
+
+    // So time stands still, as it does for a player without a gamepad.
+    const float time = local->time;
+    session->Wait(1);
+    EXPECT_EQ(local->time, time);
+    Play({"key W", "key Return", "wait 0.5"});
+    EXPECT_FALSE(game->global->isPaused);
+    EXPECT_GT(local->time, time);
+}
+
+TEST_F(RaceFlowTest, APressThatLeavesAMenuIsNoPressOfTheRider) {
+    const auto space = [](bool down) { return InputEvent{KeyEvent{Key::Space, down}}; };
+    const auto padA = [](bool down) { return InputEvent{PadButtonEvent{drive::kGamepad, PadButton::A, down}}; };
+    const struct {
+        const char* what;
+        std::function<InputEvent(bool)> jump;
+        bool beforeTheStart;
+        std::vector<const char*> toTheMenu;
+    } cases[] = {{"Space on the start button", space, true, {"wait-button SKIP", "tap SKIP", "wait-button Start"}},
+                 {"Space on Resume", space, false, {"key Escape", "wait 0.5"}},
+                 {"A on Resume", padA, false, {"pad start", "wait 0.5"}}};
+    for (const auto& [what, jump, beforeTheStart, toTheMenu] : cases) {
+        SCOPED_TRACE(what);
+        if (beforeTheStart)
+            Load(kFirstLevel, GameMode::Training);
+        else
+            Start(kFirstLevel, GameMode::Training);
+        for (const char* line : toTheMenu) Play({line});
+        ASSERT_TRUE(game->ignoreControls());
+
+        GetInput().Push(jump(true));
+        session->Wait(0.5f);
+        EXPECT_FALSE(game->ignoreControls());
+        EXPECT_FALSE(game->joypad->ButtonPush(JoypadData::kAllButtons));
+        // Once let go, the button jumps again.
+        GetInput().Push(jump(false));
+        session->Wait(0.2f);
+        GetInput().Push(jump(true));
+        session->Tick(2);
+        EXPECT_TRUE(game->joypad->ButtonPush(JoypadData::kJump));
+        GetInput().Push(jump(false));
+        session->Tick(2);
     }
 }
 

@@ -17,10 +17,10 @@ namespace {
 
 constexpr const char* kNoHistoryText = "NO RECENT GAMES FOR THIS EVENT";
 
-/// The index of the row on which a gamepad rests.
+/// The index of the row on which a gamepad or the keyboard rests.
 std::optional<int> FocusedRow(const Node& rows) {
     const Node* selected = GameEngineInput::selectedObject();
-    if (!selected || selected->Parent() != &rows || !GameEngineInput::Instance()->IsControllerConnected()) return {};
+    if (!selected || selected->Parent() != &rows || !GameEngineFocusable::MarksFocus()) return {};
     return selected->SiblingIndex();
 }
 

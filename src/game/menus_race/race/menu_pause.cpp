@@ -13,6 +13,7 @@
 #include "game/race/game.h"
 #include "game/race/global.h"
 #include "game/race/hud.h"
+#include "game/race/joypad.h"
 #include "game/ride/player_biker.h"
 
 namespace fw {
@@ -92,6 +93,7 @@ void MenuPause::OnResumeClicked() {
     GameEngineAudio::Instance()->Click(true);
     CancelAllTimers();
     menuManager->PopMenu(false);
+    Global::global()->game->joypad->ReleaseAllAfterAMenu();
 }
 
 void MenuPause::OnRestartClicked() {
