@@ -78,7 +78,7 @@ void AddControlsTable(MenuPause& menu, Node& body) {
     Node& table = kit::Fill(kit::Well(body, "Controls"), {.left = kButtonsWidth + kit::kMargin}).GetNode();
     kit::AsRow(table, 0, Align::Center, Margins::Symmetric(22, 0));
     AddColumn(table, "", 1, FillNameCell);
-    AddColumn(table, "TOUCH", 0.9f, FillTouchCell);
+    ShowWhile(AddColumn(table, "TOUCH", 0.9f, FillTouchCell), GameEngineInput::hasTouch);
     ShowWhile(AddColumn(table, "KEYS", 1.9f, FillKeyCell), GameEngineInput::hasKeyboard);
     menu.joypad = AddColumn(table, "GAMEPAD", 1.1f, FillGamepadCell);
 }
