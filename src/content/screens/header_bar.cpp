@@ -118,6 +118,7 @@ void AddOfferButton(MenuHeader& header, kit::NodeRef row) {
     header.buttonOffer = kit::OnClick(kit::AsButton(picture), header, &MenuHeader::OnOfferClicked);
     header.labelOfferTimeLeft =
         kit::Place(kit::Label(picture, kit::kHeading.Sized(15).OverPicture()), Align::Bottom, {}, {84, 18});
+    header.buttonsHeaderDisabledOfflineMode.emplace_back(header.buttonOffer);
 }
 
 SpritePtr WheelIcon() {

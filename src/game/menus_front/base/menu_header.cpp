@@ -181,7 +181,8 @@ void MenuHeader::AnimateAddMessageCenter() {
 void MenuHeader::SetPanelInput(bool on) {
     SetInput(*canvasOffersPanel, on);
     SetInput(*canvasHeaderPanel, on);
-    buttonOffer->interactable = on;
+    // Offers are collected on the server, so offline the offer button stays off whatever a fade asks.
+    buttonOffer->interactable = on && Account().IsUserLoggedIn();
 }
 
 void MenuHeader::SetPanelAlpha(float alpha) {
