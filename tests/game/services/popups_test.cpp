@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_decode.h"
+#include "engine/platform/platform.h"
 #include "game/items/game_engine_offer_item.h"
 #include "game/menus_race/messages/menu_notification_popup.h"
 #include "game/services/at_main_menu_test.h"
@@ -86,6 +87,25 @@ TEST_F(PopupsTest, AnOfferThatFailsClosesWithoutPaying) {
         EXPECT_TRUE(IsCurrent(Manager().menuMain) && Manager().menuMain->IsInteractable()) << script;
         EXPECT_FALSE(popup.IsSpinnerActive()) << script;
     }
+    EXPECT_EQ(ServerBalance(), coins);
+}
+
+TEST_F(PopupsTest, AnOfferCollectedOfflineTellsThePlayerWhyNothingCame) {
+    SetRank(4);
+    Manager().menuMain->NotificationsUpdate();
+    Settle();
+    const int coins = ServerBalance();
+    MenuOfferPopup& popup = Open(Manager().menuOfferPopup);
+    popup.ShowOffer(dynamic_cast<GameEngineOfferItem&>(Item("pit_stop")), false);
+    Account().InvalidateSession();
+    std::vector<std::string> toasts;
+    GetPlatform().onToast.Add(&popup, [&](const std::string& text) { toasts.push_back(text); });
+
+    popup.OnActionClicked();
+    RunFor(1);
+    EXPECT_THAT(toasts, ElementsAre(testing::HasSubstr("offline")));
+    EXPECT_TRUE(IsCurrent(Manager().menuMain) && Manager().menuMain->IsInteractable());
+    EXPECT_FALSE(popup.IsSpinnerActive());
     EXPECT_EQ(ServerBalance(), coins);
 }
 

@@ -23,6 +23,7 @@ using GameEngineDictionaryExtensions::TryGetValue;
 constexpr std::string_view kCountdownTimer = "UpdateTime";
 constexpr float kCountdownSeconds = 0.5f;
 constexpr int kAutoplayPressPercent = 5;
+constexpr const char* kOfflineNotice = "You are offline. Connect to the internet to collect this offer.";
 
 void ReportOffer(std::string_view step, const GameEngineOfferItem& offer) {
     GameEngineAnalytics::Instance()->DesignEvent(fmt::format("Offer:{}:{}", step, offer.itemID));
@@ -112,6 +113,11 @@ void GameEngineMenuOfferPopup::OnActionClicked() {
     purchaseInProgress = true;
     GameEngineAudio::Instance()->Click();
     if (!offerItem->IsEgliable(false) || offerItem->actionURL.empty()) return LeaveQuietly();
+    if (!PlayerAccount::Instance()->IsUserLoggedIn()) {
+        // Only the server can grant it; closing without a word would look as if it had.
+        GetPlatform().ShowToast(kOfflineNotice);
+        return LeaveQuietly();
+    }
 
     ShowSpinner();
     LogInfo("IsOfferCompleted");
