@@ -62,4 +62,8 @@ CombinedInfo Profile(const Transaction& transaction, const Rival& rival) {
     return profile;
 }
 
+CombinedInfo OffBoardProfile(const Transaction& transaction, const Rival& rider) {
+    return Profile(transaction, rider);
+}
+
 }  // namespace fw::online::rivals
