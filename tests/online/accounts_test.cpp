@@ -149,6 +149,72 @@ TEST_F(Accounts, PlayersOnOneDatabaseBefriendEachOtherAndSeeOnlyWhatIsPublic) {
     EXPECT_EQ(Tell(&Backend::RemoveFriend, ann), kNotAFriend);
 }
 
+TEST_F(Accounts, ARacedRiderIsWhatTheLobbyShowedWhileHisRaceIsInTheHistoryOrHeIsAFriend) {
+    LogIn();
+    const LevelRule& event =
+        *std::ranges::find_if(tables->levels, [](auto& level) { return !level.eventBoard.empty(); });
+    struct Rider {
+        std::string name;
+        Json country;
+        Json rank;
+        std::string shownName;
+        int shownRank;
+    };
+    const int topRank = int(tables->ranks.size());
+    const Rider riders[] = {
+        {"Guest_C15B60061374496E", "co", 1, "Guest_C15B60061374496E", 1},
+        {"Guest_C15B60061374496E", "se", 9, "Guest_C15B60061374496E", 9},  // the id is taken: he gets another
+        {"<b>Nils</b>", nullptr, topRank + 5, "Nils", topRank},
+        {"", "jp", nullptr, "", event.rank},  // an older game sends no rank
+    };
+    for (const Rider& rider : riders) {
+        Json report = RaceReport(event, true);
+        report["OpponentName"] = rider.name;
+        report["OpponentCountry"] = rider.country;
+        if (!rider.rank.is_null()) report["OpponentRank"] = rider.rank;
+        Script("FinishedEvent", report);
+    }
+
+    const Json games = Script("GetEventHistory", {{"Event", event.name}})["Games"];
+    ASSERT_EQ(games.size(), std::size(riders));
+    EXPECT_EQ(games[3]["ID"], "C15B60061374496E");
+    EXPECT_NE(games[2]["ID"], games[3]["ID"]);
+    std::vector<std::string> ids;
+    for (size_t race = 0; race < std::size(riders); ++race) {
+        const Rider& rider = riders[race];
+        const Json& game = games[std::size(riders) - 1 - race];
+        const std::string id = ids.emplace_back(game["ID"]);
+        SCOPED_TRACE(id);
+        const std::string name = rider.shownName.empty() ? "Guest_" + id : rider.shownName;
+        const std::string country = rider.country.is_null() ? "" : rider.country.get<std::string>();
+        EXPECT_EQ(game["Name"], name);
+        EXPECT_EQ(game["Country"], country);
+        EXPECT_EQ(game["Avatar"], "") << "the lobby shows him with the default picture";
+
+        const auto profile = Ask<CombinedInfo>(&Backend::GetCombinedInfo, id, InfoSections::All());
+        ASSERT_EQ(profile.Code(), kNone);
+        EXPECT_EQ(profile->accountInfo.playerId, id);
+        EXPECT_EQ(profile->accountInfo.displayName, name);
+        EXPECT_EQ(profile->accountInfo.avatarUrl, "");
+        EXPECT_EQ(profile->userData.count("Location") ? profile->userData.at("Location").value : "", country);
+        const auto xp = std::ranges::find(profile->statistics, "XP", &StatisticValue::StatisticName);
+        ASSERT_NE(xp, profile->statistics.end());
+        EXPECT_EQ(tables->RankOf(xp->Value), rider.shownRank);
+    }
+
+    EXPECT_EQ(Tell(&Backend::AddFriend, FriendKey::PlayerId, ids[0]), kNone);
+    for (size_t race = 0; race < 20; ++race) Script("FinishedEvent", RaceReport(event, race % 2 == 0));
+    const auto code = [&](const std::string& id) {
+        return Ask<CombinedInfo>(&Backend::GetCombinedInfo, id, InfoSections::All()).Code();
+    };
+    EXPECT_EQ(code(ids[0]), kNone) << "a friend stays";
+    EXPECT_EQ(code(ids[1]), kAccountNotFound) << "one whose race has left the history is forgotten";
+    const auto friends = *Ask<std::vector<FriendInfo>>(&Backend::GetFriendsList, true);
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0].playerId, ids[0]);
+    EXPECT_EQ(friends[0].displayName, riders[0].name);
+}
+
 TEST(DisplayNames, AreCleanedOnceAndForAll) {
     const std::pair<std::string, std::string> cases[] = {{"Guest_7KQ2", "Guest_7KQ2"},
                                                          {"  <b>Zoë</b>\n ", "Zoë"},

@@ -249,6 +249,40 @@ TEST_F(Economy, RivalsFillEveryBoardAndHaveProfiles) {
     }
 }
 
+TEST_F(Economy, ARivalHasWonInHisCareerAtLeastWhatTheBoardsShow) {
+    const auto isEventBoard = [&](const BoardRule& board) {
+        return std::ranges::count(tables->levels, board.statistic, &LevelRule::eventBoard) > 0;
+    };
+    for (const TimeSpan wait : {TimeSpan::Seconds(0), TimeSpan::Hours(20), TimeSpan::Days(3)}) {
+        WallClock().Advance(wait);
+        LogIn();
+        std::map<std::string, std::map<std::string, int>> careers;
+        std::map<std::string, int> eventWins;
+        for (const BoardRule& board : tables->boards) {
+            for (const LeaderboardRow& row : Board(board.statistic, "Leaderboard").rows) {
+                const Rival* rival = tables->FindRival(row.playerId);
+                if (!rival) continue;
+                SCOPED_TRACE(board.statistic + " " + rival->name);
+                auto& career = careers[rival->id];
+                if (career.empty()) {
+                    const auto profile = Ask<CombinedInfo>(&Backend::GetCombinedInfo, rival->id, InfoSections::All());
+                    for (const StatisticValue& statistic : profile->statistics)
+                        career[statistic.StatisticName] = statistic.Value;
+                }
+                const int wins = row.value / board.pot.value_or(rival->usualPot);
+                EXPECT_GE(career["WonCoinsTotal"], row.value);
+                EXPECT_GE(career["Wins"], wins);
+                if (isEventBoard(board)) eventWins[rival->id] += wins;
+            }
+        }
+        ASSERT_THAT(eventWins, Not(IsEmpty()));
+        for (const auto& [id, wins] : eventWins) {
+            EXPECT_GE(careers[id]["WonEvents"], wins) << id;
+            EXPECT_GE(careers[id]["Wins"], careers[id]["WonEvents"]) << id;
+        }
+    }
+}
+
 TEST_F(Economy, TheWelcomePaysOnceAndStaysInTheMessageCenter) {
     const Json welcome = Script("CheckForNotifications")["Notifications"].at(0);
     Script("CompleteNotification", {{"Id", welcome["Id"]}, {"Completed", false}});

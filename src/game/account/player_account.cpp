@@ -53,6 +53,8 @@ Json FinishArguments(const LevelDefinition& level, const MultiplayerResult& outc
         {"XPLoss", outcome.xpLoss},
         {"OpponentName", outcome.oppponenName},
         {"OpponentCountry", outcome.opponentCountry},
+        // The opponent has no account, so this is all that the history and his profile can know of him.
+        {"OpponentRank", outcome.opponentRank},
     };
 }
 

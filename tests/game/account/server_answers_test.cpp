@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "game/account/account_test.h"
+#include "game/account/network_manager.h"
 #include "game/foundation/game_engine.h"
 #include "online/local/server/boards.h"
 
@@ -78,6 +79,56 @@ TEST_F(ServerAnswers, ATypedAnswerIsDecodedOrFailsAndAppliesNothing) {
     EXPECT_EQ(Player().xp(), level.xpWin);
     answer = R"({"Games": [{"Result": "a draw"}]})";
     EXPECT_TRUE(Await(ask).Failed());
+}
+
+TEST_F(ServerAnswers, AHistoryRowOpensTheRiderWhomTheLobbyShowed) {
+    LogIn();
+    const LevelDefinition& level = Level("MorningSprint");
+    struct Rider {
+        const char* name;
+        int rank;
+        const char* country;
+        const char* shownCountry;
+    };
+    const Rider riders[] = {{"Guest_C15B60061374496E", 1, "co", "CO"}, {"Guest_0A1B2C3D4E5F6071", 9, "se", "SE"}};
+    for (const Rider& rider : riders) {
+        const auto opponent = std::make_shared<NetworkPlayer>();
+        opponent->name = rider.name;
+        opponent->rank = rider.rank;
+        opponent->location = rider.country;
+        opponent->spriteProfilePicture = Account().userDefaultProfilePicture;
+        NetworkManager::Instance()->opponentPlayer = opponent;
+        Race(level, rider.rank > 1);
+    }
+
+    GameEnginePlayerAccountGetHistoryResult history;
+    Account().GetEventHistory(level.levelName, [&](const auto& answer) { history = answer; });
+    Settle();
+    ASSERT_THAT(history.Games, SizeIs(std::size(riders)));
+    for (size_t race = 0; race < std::size(riders); ++race) {
+        const Rider& rider = riders[race];
+        const GameEnginePlayerAccountGetHistoryGame& game = history.Games[std::size(riders) - 1 - race];
+        SCOPED_TRACE(rider.name);
+        EXPECT_EQ(game.Name, rider.name);
+        EXPECT_EQ(game.Avatar, "") << "the row keeps the default picture";
+
+        std::shared_ptr<PlayerAccountProfile> profile;
+        Account().GetPlayerProfile(game.ID, [&](const auto& shown) { profile = shown; });
+        Settle();
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(profile->userDisplayName, rider.name);
+        EXPECT_EQ(profile->rank(), rider.rank);
+        EXPECT_EQ(profile->userCountryCode, rider.shownCountry);
+        EXPECT_EQ(profile->userProfilePicture, Account().userDefaultProfilePicture);
+    }
+
+    const std::string& added = history.Games[0].ID;
+    EXPECT_TRUE(Await([&](auto ok, auto fail) { Account().AddFriend(added, ok, fail); }).Succeeded());
+    GameEnginePlayerAccountFriendsListResults friends;
+    Account().GetFriendsList([&](const auto& list) { friends = list; });
+    Settle();
+    ASSERT_THAT(friends.entries, SizeIs(1));
+    EXPECT_EQ(friends.entries[0].userDisplayName, riders[1].name);
 }
 
 TEST_F(ServerAnswers, UnreadableSpinsLeaveNothingToSpin) {

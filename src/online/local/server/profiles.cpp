@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "online/local/server/accounts.h"
 #include "online/local/server/messages.h"
+#include "online/local/server/opponents.h"
 #include "online/local/server/refusal.h"
 #include "online/local/server/rivals.h"
 
@@ -54,6 +55,8 @@ CombinedInfo PublicPart(const CombinedInfo& profile) {
 CombinedInfo VisibleProfile(Player& viewer, const std::string& playerId) {
     if (playerId == viewer.id) return OwnProfile(viewer);
     if (const Rival* rival = viewer.tables.FindRival(playerId)) return rivals::Profile(viewer.transaction, *rival);
+    if (const auto opponent = opponents::Find(viewer, playerId))
+        return rivals::OffBoardProfile(viewer.transaction, *opponent);
     if (!accounts::Exists(viewer.transaction, playerId)) throw UnknownPlayer();
     return PublicPart(OwnProfile({viewer.transaction, playerId}));
 }
@@ -159,6 +162,8 @@ std::vector<FriendInfo> Friends(Player& player) {
         const std::string id = row[0].Text();
         if (const Rival* rival = player.tables.FindRival(id)) {
             friends.push_back({id, rival->name});
+        } else if (const auto opponent = opponents::Find(player, id)) {
+            friends.push_back({id, opponent->name});
         } else if (accounts::Exists(player.transaction, id)) {
             const AccountInfo account = accounts::Describe({player.transaction, id});
             friends.push_back({id, account.displayName});
@@ -173,7 +178,9 @@ void AddFriend(Player& player, FriendKey key, const std::string& text) {
     const std::string id = key == FriendKey::PlayerId
                                ? ToUpper(typed)
                                : player.Db().Value("SELECT id FROM accounts WHERE email = ?", {typed}).Text();
-    if (!player.tables.FindRival(id) && !accounts::Exists(player.transaction, id)) throw UnknownPlayer();
+    const bool isKnown =
+        player.tables.FindRival(id) || opponents::Find(player, id) || accounts::Exists(player.transaction, id);
+    if (!isKnown) throw UnknownPlayer();
     if (id == player.id) throw Refusal(errors::kBadParameters, "You cannot add yourself");
     if (!player.Db().Any("INSERT OR IGNORE INTO friends VALUES (?, ?) RETURNING 1", {player.id, id}))
         throw Refusal(errors::kAlreadyFriends, "You are already friends");

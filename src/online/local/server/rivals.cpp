@@ -37,13 +37,49 @@ int Experience(const ServerTables& tables, const Rival& rival) {
     return isTopRank ? from : StreamOf(rival.id).Int(from, tables.Rank(rival.rank + 1).xpRequired);
 }
 
-CombinedInfo Profile(const Transaction& transaction, const Rival& rival) {
+namespace {
+
+/// What the boards show of a rider's races in their current periods.
+struct BoardFigures {
+    int wins = 0;
+    int eventWins = 0;
+    int coins = 0;
+};
+
+bool IsEventBoard(const ServerTables& tables, const BoardRule& board) {
+    return std::ranges::any_of(tables.levels,
+                               [&](const LevelRule& level) { return level.eventBoard == board.statistic; });
+}
+
+/// A won race counts on the daily, weekly and league boards at once, and an event race on its own board as well. So a
+/// rider has won at least what any one board shows, and at least what all event boards show together.
+BoardFigures OnTheBoards(const Transaction& transaction, const Rival& rival) {
+    BoardFigures shown;
+    int eventCoins = 0;
+    for (const BoardRule& board : transaction.tables.boards) {
+        const int coins = Score(rival, board, board.rhythm.PeriodAt(transaction.now), transaction.now);
+        if (coins == 0) continue;
+        const int wins = coins / board.pot.value_or(rival.usualPot);
+        shown.wins = std::max(shown.wins, wins);
+        shown.coins = std::max(shown.coins, coins);
+        if (!IsEventBoard(transaction.tables, board)) continue;
+        shown.eventWins += wins;
+        eventCoins += coins;
+    }
+    shown.wins = std::max(shown.wins, shown.eventWins);
+    shown.coins = std::max(shown.coins, eventCoins);
+    return shown;
+}
+
+/// The career before the current periods follows from the rider's experience; the boards' figures come on top.
+CombinedInfo Career(const Transaction& transaction, const Rival& rival, const BoardFigures& lately) {
     Random random = StreamOf("career " + rival.id);
     const auto share = [&](int whole, float from, float to) {
         return int(std::lround(float(whole) * random.Real(from, to)));
     };
     const int xp = Experience(transaction.tables, rival);
-    const int wins = 1 + xp / kXpPerCareerWin;
+    const int earlierWins = 1 + xp / kXpPerCareerWin;
+    const int wins = earlierWins + lately.wins;
 
     CombinedInfo profile{
         .accountInfo = {.playerId = rival.id, .displayName = rival.name, .avatarUrl = rival.avatarUrl}};
@@ -54,12 +90,22 @@ CombinedInfo Profile(const Transaction& transaction, const Rival& rival) {
     profile.statistics = {{"XP", xp},
                           {"Wins", wins},
                           {"Loses", share(wins, 0.3f, 0.9f)},
-                          {"WonEvents", share(wins, 0.05f, 0.25f)},
-                          {"WonCoinsTotal", share(wins, 0.5f, 0.8f) * rival.usualPot},
-                          {"WonDailyTournaments", share(wins, 0, 0.02f)},
-                          {"WonWeeklyTournaments", share(wins, 0, 0.004f)},
-                          {"WonLeagueTournaments", share(wins, 0, 0.015f)}};
+                          {"WonEvents", share(earlierWins, 0.05f, 0.25f) + lately.eventWins},
+                          {"WonCoinsTotal", share(earlierWins, 0.5f, 0.8f) * rival.usualPot + lately.coins},
+                          {"WonDailyTournaments", share(earlierWins, 0, 0.02f)},
+                          {"WonWeeklyTournaments", share(earlierWins, 0, 0.004f)},
+                          {"WonLeagueTournaments", share(earlierWins, 0, 0.015f)}};
     return profile;
+}
+
+}  // namespace
+
+CombinedInfo Profile(const Transaction& transaction, const Rival& rival) {
+    return Career(transaction, rival, OnTheBoards(transaction, rival));
+}
+
+CombinedInfo OffBoardProfile(const Transaction& transaction, const Rival& rider) {
+    return Career(transaction, rider, {});
 }
 
 }  // namespace fw::online::rivals

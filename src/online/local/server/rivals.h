@@ -12,5 +12,7 @@ namespace fw::online::rivals {
 int Score(const Rival& rival, const BoardRule& board, int period, DateTime time);
 int Experience(const ServerTables& tables, const Rival& rival);
 CombinedInfo Profile(const Transaction& transaction, const Rival& rival);
+/// Of a rider who stands on no board, such as one whom the game made up for a race.
+CombinedInfo OffBoardProfile(const Transaction& transaction, const Rival& rider);
 
 }  // namespace fw::online::rivals

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/core/text.h"
 #include "online/backend_json.h"
 #include "online/local/server/boards.h"
+#include "online/local/server/opponents.h"
 #include "online/local/server/profiles.h"
 #include "online/local/server/scripts/scripts.h"
 
@@ -92,29 +92,31 @@ void RewardFirstChallengeWin(Player& player, const LevelRule& level) {
                        .amounts = player.tables.challengeReward});
 }
 
-/// The game's opponents have no accounts, so a rival lends the row a profile to open: a compatriot, if there is one.
-const Rival& StandInFor(Player& player, const std::string& country) {
-    const auto& rivals = player.tables.rivals;
-    const auto compatriot =
-        std::ranges::find_if(rivals, [&](const Rival& rival) { return EqualsIgnoreCase(rival.country, country); });
-    return compatriot != rivals.end() ? *compatriot : player.transaction.NewRandom().Pick(rivals);
+/// The report names the opponent as the lobby showed him; older games leave out his rank, which is near the level's.
+Rival RememberOpponent(ScriptCall& call, const LevelRule& level) {
+    const Json* rank = FindMember(call.arguments, "OpponentRank");
+    return opponents::Remember(call.player, profiles::CleanName(call.OptionalText("OpponentName")),
+                               call.OptionalText("OpponentCountry"), rank ? call.Int("OpponentRank") : level.rank,
+                               level.prize);
 }
 
 void AddToHistory(ScriptCall& call, const LevelRule& level, bool won) {
-    const std::string name = profiles::CleanName(call.OptionalText("OpponentName"));
-    const std::string country = call.OptionalText("OpponentCountry");
-    const Rival& rival = StandInFor(call.player, country);
-    const Json game = {{"Name", name.empty() ? rival.name : name},
-                       {"ID", rival.id},
-                       {"Country", country.empty() ? rival.country : country},
-                       {"Avatar", rival.avatarUrl},
+    const Rival opponent = RememberOpponent(call, level);
+    const Json game = {{"Name", opponent.name},
+                       {"ID", opponent.id},
+                       {"Country", opponent.country},
+                       {"Avatar", opponent.avatarUrl},
                        {"Result", won ? kResultWon : kResultLost},
                        {"Score", won ? 1 : 0},
                        {"ScoreOp", won ? 0 : 1}};
 
     Json games = Json::array({game});
-    for (const Json& earlier : call.player.Note(HistoryNote(level)))
-        if (games.size() < kHistoryLength) games.push_back(earlier);
+    for (const Json& earlier : call.player.Note(HistoryNote(level))) {
+        if (games.size() < kHistoryLength)
+            games.push_back(earlier);
+        else
+            opponents::Forget(call.player, earlier["ID"].get<std::string>());
+    }
     call.player.SetNote(HistoryNote(level), games);
 }
 
