@@ -111,8 +111,9 @@ std::vector<GameEnginePlayerAccountReward> AccountTest::CollectRewards() {
 
 TamperedBackend& AccountTest::Tamper() {
     const auto tables = std::make_shared<const online::ServerTables>(Service<online::LocalBackend>().Tables());
-    const auto backend =
-        std::make_shared<TamperedBackend>(tables, online::ServerSettings{}, std::make_shared<online::Faults>());
+    // The run's own switches, so that Faults() reaches this backend too; they outlive it.
+    const std::shared_ptr<online::Faults> faults(std::shared_ptr<online::Faults>(), &Faults());
+    const auto backend = std::make_shared<TamperedBackend>(tables, online::ServerSettings{}, faults);
     Runtime::Current().Install<online::LocalBackend>(backend);
     Runtime::Current().Install<online::Backend>(backend);
     return *backend;

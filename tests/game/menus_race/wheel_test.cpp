@@ -85,6 +85,31 @@ TEST_F(WheelTest, EverySpinStopsOnTheServersPieAndClaimsItsPrize) {
     }
 }
 
+TEST_F(WheelTest, AFailedClaimShowsNoPrizeButSaysSo) {
+    MenuWheelFortune& menu = Manager().menuWheel->GetNode().Require<MenuWheelFortune>();
+    const int coins = ServerBalance(), cash = ServerBalance(currency::kCash);
+    Wheel().Configure(Spin(4));
+    Faults().FailNext("RewardSpin");
+    ASSERT_TRUE(SpinAndStop());
+
+    bool showedPrize = false;
+    const auto watch = [&](const std::function<bool()>& until) {
+        return [&, until] {
+            showedPrize |= Manager().CurrentMenu.Get() == Manager().menuRewardPopup.Get();
+            return until();
+        };
+    };
+    ASSERT_TRUE(RunUntil(watch([] { return Shows("Your prize could not be claimed, please try again later..."); }), 1));
+    ASSERT_TRUE(RunUntil(watch([&] { return !menu.IsSpinnerActive(); }), 3));
+    EXPECT_FALSE(showedPrize);
+    EXPECT_EQ(Faults().PlannedCount(), 0);
+    EXPECT_TRUE(Analytics("Spin:Won").empty());
+    EXPECT_EQ(ServerBalance(), coins);
+    EXPECT_EQ(ServerBalance(currency::kCash), cash);
+    EXPECT_TRUE(menu.buttonBack->interactable);
+    EXPECT_FALSE(Wheel().buttonSpin->interactable);
+}
+
 TEST_F(WheelTest, ATargetThatNamesNoShownPieOffersNoSpinAndNoPrize) {
     struct Case {
         const char* what;

@@ -16,6 +16,8 @@ namespace fw {
 namespace {
 
 constexpr AnimatorName kGlow = "Glow";
+constexpr const char* kClaimFailedText = "Your prize could not be claimed, please try again later...";
+constexpr float kClaimFailedSeconds = 2;
 
 void ReportWin(const std::string& event, int amount) {
     if (amount <= 0) return;
@@ -117,22 +119,22 @@ void WheelOfFortune::ShowPrize() {
     animatorGlow->Play(kGlow);
     menuHeader->FadeInPanel(1);
 
-    granted = false;
+    // The prize is shown once the server has credited it: a failed claim must not show one.
+    menuWheel->ShowSpinner();
+    ReportSpin({{"Reward", true}, {"Premium", spinIsPremium}, {"Coins", winCoins}, {"Cash", winCash}},
+               Bind(&WheelOfFortune::OnClaimAnswered));
+}
+
+void WheelOfFortune::ShowWinPopup() {
     MenuManager& manager = *menuWheel->menuManager;
     MenuRewardPopup& popup = *manager.menuRewardPopup;
-    const auto waitForClaim = [this] {
-        if (!granted) menuWheel->ShowSpinner();
-    };
-    manager.PushMenu(&popup, {.onMenuClose = Bind(waitForClaim)});
+    manager.PushMenu(&popup);
     popup.labelTitle->SetText("YOU WON!");
     popup.labelDescription->SetText("Congratulations for your win!");
     if (winCash > 0)
         popup.ShowVirtualCurrency(currency::kCash, uint32_t(winCash));
     else
         popup.ShowVirtualCurrency(winCoins > 0 ? currency::kCoins : "", uint32_t(winCoins));
-
-    ReportSpin({{"Reward", true}, {"Premium", spinIsPremium}, {"Coins", winCoins}, {"Cash", winCash}},
-               Bind(&WheelOfFortune::OnClaimAnswered));
 }
 
 void WheelOfFortune::ReportSpin(Json arguments, std::function<void(bool)> onAnswered) {
@@ -146,10 +148,11 @@ void WheelOfFortune::ReportSpin(Json arguments, std::function<void(bool)> onAnsw
 }
 
 void WheelOfFortune::OnClaimAnswered(bool succeeded) {
-    granted = true;
-    menuWheel->HideSpinner();
     menuWheel->buttonBack->interactable = true;
-    if (!succeeded) return;
+    // Nothing was credited, and the spin stays on offer for the next opening of the wheel.
+    if (!succeeded) return menuWheel->UpdateSpinner(kClaimFailedText, kClaimFailedSeconds);
+    menuWheel->HideSpinner();
+    ShowWinPopup();
     ReportWin("Spin:WonCoins", winCoins);
     ReportWin("Spin:WonCash", winCash);
     menuWheel->UpdateAvailableSpin();

@@ -81,6 +81,7 @@ private:
     bool HasTarget() const;
     void ShowSpinOffer();
     void ShowPrize();
+    void ShowWinPopup();
     void OnClaimAnswered(bool succeeded);
 
     // The motion (wheel_of_fortune_motion.cpp)
@@ -96,7 +97,6 @@ private:
     int spinTarget = 0, lastSpinTarget = 0;
     int winCoins = 0, winCash = 0;
     bool spinIsPremium = false;
-    bool granted = false;  // the claim has been answered
 
     float speed = 0, maxSpeed = 0;  // degrees/s
     float brakeSpeed = 0;           // degrees/s²

@@ -154,9 +154,15 @@ void GameEngineRewardPopup::OnActionClicked() {
     ShowSpinner();
     PlayerAccount& account = *PlayerAccount::Instance();
     account.WriteRewardEvent("RewardConsume", "player_reward_consume", reward->Id);
+    const bool holdsSpins =
+        reward->Currency.count(currency::kPremiumSpins) || reward->Currency.count(currency::kFreeSpins);
+    const auto onConsumed = [this, &account, holdsSpins](const Json&) {
+        // Spins are otherwise asked for again only at a login or a purchase, and the collected one is to be usable now.
+        if (holdsSpins) account.SpinUpdateConfigurations();
+        Dismiss();
+    };
     account.ExecuteCloudScript("ConsumeReward", {{"ItemInstanceID", reward->itemInstance->instanceId}},
-                               Bind([this](const Json&) { Dismiss(); }),
-                               Bind([this, &account, id = reward->Id](const auto& /*error*/) {
+                               Bind(onConsumed), Bind([this, &account, id = reward->Id](const auto& /*error*/) {
                                    Dismiss();
                                    account.WriteRewardEvent("RewardConsumeFailed", "player_reward_consume_failed", id);
                                }));
