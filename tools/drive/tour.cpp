@@ -64,12 +64,16 @@ void Tour::Run(const std::string& script) {
     for (const std::string& text : Split(script, '\n')) {
         const ScriptLine line(text);
         if (line.IsBlank()) continue;
-        if (line.Verb() == "wait-menu" && line.ArgumentCount() > 0)
+        if (line.Verb() == "wait-menu" && line.ArgumentCount() > 0) {
             WaitForMenu(line.Text(0), line.SecondsOr(1, kDefaultTimeoutSeconds));
-        else if (line.Verb() == "tap" && IsPromotionInTheWay(line))
-            Run("wait-button CloseNewsfeed 8\ntap CloseNewsfeed\nwait 0.2\n" + text);
-        else
-            vocabulary.Run(session, line);
+            continue;
+        }
+        // Its close button fades in, and takes a tap only once it is all there. Past a few tries the tap itself
+        // fails, rather than the tour looping.
+        constexpr int kMostCloseTaps = 3;
+        for (int tries = 0; tries < kMostCloseTaps && line.Verb() == "tap" && IsPromotionInTheWay(line); ++tries)
+            Run("wait-button CloseNewsfeed 8\ntap CloseNewsfeed\nwait 0.2");
+        vocabulary.Run(session, line);
     }
 }
 
