@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/game_engine_property_list.h"
+#include "game/foundation/property_list_format.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ void Exercise(std::string_view document) {
         ConvertEveryWay(value);
         list.getString(key, "");
     }
-    // Whatever the writer puts out, the reader must take back whole: a lost key is lost for good at the next save.
+    // Whatever the writer puts out, the reader must take back whole and as the format's rules say: a key or a value
+    // that changes on the way is changed for good at the next save.
     fw::GameEnginePropertyList copy;
-    if (!copy.LoadFromString(list.ToXml()) || copy.Entries().size() != list.Entries().size()) std::abort();
+    if (!copy.LoadFromString(list.ToXml()) || !fw::ReadsBackAs(list, copy)) std::abort();
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ std::optional<std::string> GameEngineCrypt::decrypt(std::string_view toEncryptAr
     return text;
 }
 
+std::optional<std::string> GameEngineCrypt::decryptWholeBlocks(std::string_view cipherText, std::string_view key) {
+    return RunCipher(cipherText.substr(0, cipherText.size() - cipherText.size() % kBlockBytes), key,
+                     Direction::Decipher);
+}
+
 std::string GameEngineCrypt::ToBase64(std::string_view asciiText) {
     return EncodeBase64(AsciiOnly(DecodeUtf8(asciiText)));
 }

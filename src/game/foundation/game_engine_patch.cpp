@@ -10,7 +10,7 @@ namespace fw {
 void GameEnginePatch::OnCreate() {
     const GameEngineBuildConfiguration& build = GameEngine::buildConfiguration();
     const auto cachedCopy = GameEngineStorage::GetAbsoluteExistingStoragePath(localCacheFileName);
-    if (!plist.LoadFromFile(cachedCopy, build.patchCacheKey)) plist.Clear();
+    plist.LoadFromFile(cachedCopy, build.patchCacheKey);  // of a damaged copy, what lay whole is kept
 
     isDownloading = build.supportsPatchDownload();
     hasDownloaded = !isDownloading;

@@ -6,6 +6,41 @@
 #include "game/foundation/game_engine_storage.h"
 
 namespace fw {
+namespace {
+
+std::filesystem::path DamagedCopyOf(const std::filesystem::path& file) {
+    return file.string() + ".damaged";
+}
+
+/// The newest damaged copy of a file, beside it, so that the save that follows a failed load loses nothing for good.
+void KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes, size_t entriesKept) {
+    const std::filesystem::path copy = DamagedCopyOf(file);
+    try {
+        WriteFileAtomically(copy, bytes);
+    } catch (const std::system_error& error) {
+        LogError("GameEnginePropertyList: '{}' could not be read whole, and copying it to '{}' failed: {}",
+                 file.string(), copy.string(), error.code().message());
+        return;
+    }
+    LogWarning("GameEnginePropertyList: '{}' could not be read whole, so it is copied to '{}'; {}", file.string(),
+               copy.string(),
+               entriesKept == 0 ? std::string("nothing could be read from it")
+                                : fmt::format("{} entries before the fault are kept", entriesKept));
+}
+
+/// A file that is there but cannot be read, as one of another user's, is moved out of the way of the next save.
+void MoveAside(const std::filesystem::path& file) {
+    const std::filesystem::path copy = DamagedCopyOf(file);
+    std::error_code error;
+    std::filesystem::rename(file, copy, error);
+    if (error)
+        LogError("GameEnginePropertyList: '{}' cannot be read, and moving it to '{}' failed: {}", file.string(),
+                 copy.string(), error.message());
+    else
+        LogWarning("GameEnginePropertyList: '{}' cannot be read, so it is moved to '{}'", file.string(), copy.string());
+}
+
+}  // namespace
 
 bool GameEnginePropertyList::LoadFromFile(const std::filesystem::path& file,
                                           std::optional<std::string_view> decryptKey) {
@@ -14,18 +49,32 @@ bool GameEnginePropertyList::LoadFromFile(const std::filesystem::path& file,
         LogInfo("GameEnginePropertyList: File not found: '{}'", file.string());
         return false;
     }
-    std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes || bytes->empty()) return false;
-
-    if (decryptKey) {
-        GameEngineCrypt::Initialize();  // the cipher is a service, made for the first file that needs it
-        bytes = GameEngineCrypt::decrypt(*bytes, *decryptKey);
-    }
+    const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) {
-        LogInfo("GameEnginePropertyList: Can't decrypt file");
+        MoveAside(file);
         return false;
     }
-    return LoadDocument(*bytes, file.string());
+
+    Intake intake = Intake::Broken;
+    if (!bytes->empty()) intake = decryptKey ? LoadCiphered(*bytes, *decryptKey, file) : LoadDocument(*bytes, file);
+    if (intake != Intake::Whole) KeepDamagedCopy(file, *bytes, Entries().size());
+    return intake == Intake::Whole;
+}
+
+GameEnginePropertyList::Intake GameEnginePropertyList::LoadCiphered(std::string_view bytes, std::string_view key,
+                                                                    const std::filesystem::path& file) {
+    GameEngineCrypt::Initialize();  // the cipher is a service, made for the first file that needs it
+    const std::optional<std::string> text = GameEngineCrypt::decrypt(bytes, key);
+    if (text) {
+        const Intake intake = LoadDocument(*text, file.string());
+        if (intake != Intake::Broken) return intake;
+        // Cut on a block boundary, a file can end on a byte that passes for padding: then every block is text.
+        Clear();
+    } else {
+        LogInfo("GameEnginePropertyList: Can't decrypt file");
+    }
+    const std::optional<std::string> blocks = GameEngineCrypt::decryptWholeBlocks(bytes, key);
+    return blocks ? LoadDocument(*blocks, file.string()) : Intake::Broken;
 }
 
 bool GameEnginePropertyList::SaveToFile(const std::filesystem::path& file,

@@ -1,3 +1,4 @@
+#include <limits>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -11,13 +12,27 @@ namespace {
 
 /// Reading, merging and destroying a list all recurse, so a hostile document must not choose the depth.
 constexpr int kMaxDepth = 64;
-/// Comments and processing instructions count as nodes when a dict is paired up.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+/// Comments and processing instructions count as nodes when a dict is paired up. White space between elements does
+/// not, but the whole text of an element is kept, so that a key of white space only reads back as it was written.
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+/// Stands behind the last closed tag of a damaged document, to show which elements were still open there.
+constexpr const char* kFaultMark = "freewheel-fault";
+constexpr std::string_view kXmlWhiteSpace = " \t\n\r";
 constexpr const char* kDocumentType =
     R"(plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd")";
 
 bool IsElement(pugi::xml_node node, std::string_view name) {
     return node.type() == pugi::node_element && node.name() == name;
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(kXmlWhiteSpace) == text.npos;
+}
+
+/// The white space inside an element that holds nothing else, where it is no value.
+bool IsBlankText(pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata && IsBlank(node.value());
 }
 
 std::string InnerText(pugi::xml_node node) {
@@ -45,6 +60,51 @@ DateTime ReadDate(const std::string& text) {
     return date.Kind() == DateKind::Unspecified ? date : date.ToLocal();
 }
 
+pugi::xml_node FirstNonBlankChild(pugi::xml_node node) {
+    const pugi::xml_node first = node.first_child();
+    return IsBlankText(first) ? pugi::xml_node() : first;
+}
+
+/// Null unless the document's last node is a plist that begins with a dict.
+pugi::xml_node RootDict(pugi::xml_node document) {
+    const pugi::xml_node root = document.last_child();
+    const pugi::xml_node dict = IsElement(root, "plist") ? root.first_child() : pugi::xml_node();
+    return IsElement(dict, "dict") ? dict : pugi::xml_node();
+}
+
+/// The parser keeps every node that it had begun when it met a fault, so an element that the fault went through looks
+/// whole. Parsed again up to the last tag before the fault, with a mark behind it, the document shows which elements
+/// were still open there: of the root dict's children, those before the open one lay whole. Nothing when the mark
+/// could not be placed, as inside a comment.
+std::optional<size_t> WholeChildrenOfRootDict(std::string_view readBeforeFault) {
+    const size_t tagEnd = readBeforeFault.rfind('>');
+    std::string probe(readBeforeFault.substr(0, tagEnd == readBeforeFault.npos ? 0 : tagEnd + 1));
+    probe += fmt::format("<{}/>", kFaultMark);
+    pugi::xml_document document;
+    document.load_buffer(probe.data(), probe.size(), kParseOptions);
+
+    pugi::xml_node mark = document;
+    while (mark.last_child()) mark = mark.last_child();
+    if (!IsElement(mark, kFaultMark)) return std::nullopt;
+    const pugi::xml_node dict = RootDict(document);
+    pugi::xml_node open = mark;
+    while (open && open.parent() != dict) open = open.parent();
+    if (!dict || !open) return std::numeric_limits<size_t>::max();  // the dict had closed
+
+    size_t whole = 0;
+    for (pugi::xml_node before = open.previous_sibling(); before; before = before.previous_sibling()) ++whole;
+    return whole;
+}
+
+/// Leaves out the entry of the root dict that a fault went through, and whatever the parser read after it.
+void DropWhatTheFaultCut(pugi::xml_document& document, std::string_view readBeforeFault) {
+    pugi::xml_node dict = RootDict(document);
+    if (!dict) return;
+    const size_t children = size_t(std::distance(dict.begin(), dict.end()));
+    const size_t whole = WholeChildrenOfRootDict(readBeforeFault).value_or(children - std::min<size_t>(children, 1));
+    for (size_t i = whole; i < children; ++i) dict.remove_child(dict.last_child());
+}
+
 /// Under a repeated key lists merge, arrays join, and any other value replaces the older one.
 void Merge(GameEnginePropertyList& list, const std::string& key, PropertyValue newer) {
     PropertyValue* older = list.Find(key);
@@ -66,7 +126,12 @@ void Merge(GameEnginePropertyList& list, const std::string& key, PropertyValue n
     }
 }
 
-bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth);
+/// Counts what a load leaves out, so that its caller can tell whether the document came in whole.
+struct Omissions {
+    int values = 0;
+};
+
+bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth, Omissions& omitted);
 
 /// Whatever the writer puts out as an integer: 32 bits where the number fits, else 64.
 PropertyValue ReadInteger(const std::string& text) {
@@ -75,10 +140,13 @@ PropertyValue ReadInteger(const std::string& text) {
 }
 
 /// Throws FormatError for a value that cannot be read, also for one that holds such a value.
-PropertyValue ReadValue(pugi::xml_node node, int depth) {
+PropertyValue ReadValue(pugi::xml_node node, int depth, Omissions& omitted) {
     if (depth > kMaxDepth) throw FormatError("nested too deeply");
 
-    if (IsElement(node, "string") || IsElement(node, "data")) return PropertyValue(InnerText(node));
+    if (IsElement(node, "string") || IsElement(node, "data")) {
+        std::string text = InnerText(node);
+        return PropertyValue(IsBlank(text) ? std::string() : std::move(text));
+    }
     if (IsElement(node, "integer")) return ReadInteger(InnerText(node));
     if (IsElement(node, "real")) return PropertyValue(float(OrFormatError(ParseGroupedReal(InnerText(node)))));
     if (IsElement(node, "date")) return PropertyValue(ReadDate(InnerText(node)));
@@ -86,12 +154,13 @@ PropertyValue ReadValue(pugi::xml_node node, int depth) {
     if (IsElement(node, "false")) return PropertyValue(false);
     if (IsElement(node, "dict")) {
         GameEnginePropertyList nested;
-        if (!ReadDict(node, nested, depth + 1)) throw FormatError("a corrupt dict");
+        if (!ReadDict(node, nested, depth + 1, omitted)) throw FormatError("a corrupt dict");
         return PropertyValue(std::move(nested));
     }
     if (IsElement(node, "array")) {
         PropertyArray array;
-        for (pugi::xml_node child : node.children()) array.push_back(ReadValue(child, depth + 1));
+        for (pugi::xml_node child : node.children())
+            if (!IsBlankText(child)) array.push_back(ReadValue(child, depth + 1, omitted));
         return PropertyValue(std::move(array));
     }
     LogError("GameEnginePropertyList: attempted to load a value from a non value type node: {}, {}", InnerText(node),
@@ -100,7 +169,7 @@ PropertyValue ReadValue(pugi::xml_node node, int depth) {
 }
 
 /// A value that cannot be read costs only its own key, so that one bad entry never loses the ones after it.
-bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth) {
+bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth, Omissions& omitted) {
     for (pugi::xml_node first = dict.first_child(); first.next_sibling(); first = first.next_sibling().next_sibling()) {
         if (!IsElement(first, "key")) {
             LogError("GameEnginePropertyList: the plist being loaded may be corrupt.");
@@ -110,13 +179,15 @@ bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth) {
         if (key.empty()) {
             LogError("GameEnginePropertyList: attempted to AddKeyValueToDict() with null objects.");
             LogError("GameEnginePropertyList: failed to add key value to dict when loading plist from dict");
+            ++omitted.values;
             continue;
         }
         try {
-            Merge(list, key, ReadValue(first.next_sibling(), depth));
+            Merge(list, key, ReadValue(first.next_sibling(), depth, omitted));
         } catch (const FormatError& error) {
             LogError("GameEnginePropertyList: did not load plist value correctly for key in node: {}, skipped: {}", key,
                      error.what());
+            ++omitted.values;
         }
     }
     return true;
@@ -161,24 +232,35 @@ void WriteDict(pugi::xml_node parent, const GameEnginePropertyList& list) {
 }  // namespace
 
 bool GameEnginePropertyList::LoadFromString(std::string_view text) {
-    return LoadDocument(text, std::nullopt);
+    return LoadDocument(text, std::nullopt) == Intake::Whole;
 }
 
-bool GameEnginePropertyList::LoadDocument(std::string_view bytes, const std::optional<std::string>& file) {
+GameEnginePropertyList::Intake GameEnginePropertyList::LoadDocument(std::string_view bytes,
+                                                                    const std::optional<std::string>& file) {
     pugi::xml_document document;
-    if (!document.load_buffer(bytes.data(), bytes.size(), kParseOptions)) return false;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), kParseOptions);
+    const bool isWellFormed = bool(parsed);
+    // The parser's offset is that of the character where it stopped, which may be the one that closes a tag.
+    if (!isWellFormed) DropWhatTheFaultCut(document, bytes.substr(0, size_t(parsed.offset) + 1));
+    const Intake partly = isWellFormed ? Intake::Partly : Intake::Broken;
 
+    // Malformed XML says nothing of its own; the frame around the entries is checked aloud only where it is whole.
     const pugi::xml_node root = document.last_child();
     if (!IsElement(root, "plist")) {
-        LogError("GameEnginePropertyList: plist file missing <plist> nodes.{}", file.value_or(" (text)"));
-        return false;
+        if (isWellFormed)
+            LogError("GameEnginePropertyList: plist file missing <plist> nodes.{}", file.value_or(" (text)"));
+        return partly;
     }
-    if (!root.first_child()) return false;
-    if (!IsElement(root.first_child(), "dict")) {
-        LogError("GameEnginePropertyList: missing root dict from plist {}", file ? "file: " + *file : "from text");
-        return false;
+    const pugi::xml_node dict = FirstNonBlankChild(root);
+    if (!dict) return partly;
+    if (!IsElement(dict, "dict")) {
+        if (isWellFormed)
+            LogError("GameEnginePropertyList: missing root dict from plist {}", file ? "file: " + *file : "from text");
+        return partly;
     }
-    return ReadDict(root.first_child(), *this, 0);
+    Omissions omitted;
+    const bool isStructureSound = ReadDict(dict, *this, 0, omitted);
+    return isWellFormed && isStructureSound && omitted.values == 0 ? Intake::Whole : partly;
 }
 
 std::string GameEnginePropertyList::ToXml() const {
@@ -193,7 +275,9 @@ std::string GameEnginePropertyList::ToXml() const {
 
     std::ostringstream text;
     document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
-    return text.str();
+    // A reader turns a bare carriage return into a line feed, so it goes out as a character reference. The writer puts
+    // out no line break of its own, so every one of them is text.
+    return ReplaceAll(text.str(), "\r", "&#13;");
 }
 
 }  // namespace fw

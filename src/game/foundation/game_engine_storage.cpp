@@ -27,10 +27,11 @@ void GameEngineStorage::OnCreate() {
     storageKey = GameEngine::buildConfiguration().storageKey;
     plist.LoadFromFile(GetAbsoluteExistingStoragePath(storageFileName), storageKey);
 
+    // A damaged file may have lost its version and kept the install's own values, which are not made up again.
     if (plist.getString(kLastPlayedVersion, "").empty()) {
         plist.setString(kLastPlayedVersion, kFirstRunVersion);
-        plist.setDate(kInstallDate, DateTime::Now());
-        plist.setString(kInstallType, kUnknownInstall);
+        if (!plist.ContainsKey(kInstallDate)) plist.setDate(kInstallDate, DateTime::Now());
+        if (plist.getString(kInstallType, "").empty()) plist.setString(kInstallType, kUnknownInstall);
     }
     ReadInstallType();
     NoteVersionChange();

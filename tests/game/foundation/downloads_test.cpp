@@ -121,6 +121,7 @@ TEST_F(DownloadsTest, PatchIsCachedAndSurvivesNonsense) {
     Restart();
     WriteFileAtomically(FilesFolder() / "patch_v1.plist", std::string(64, 'x'));
     EXPECT_TRUE(ThePatch().plist.Entries().empty());
+    EXPECT_EQ(ReadFile(FilesFolder() / "patch_v1.plist.damaged"), std::string(64, 'x')) << "kept before any download";
 }
 
 TEST_F(DownloadsTest, GameStartsWhileTheHostIsSlowOrDown) {

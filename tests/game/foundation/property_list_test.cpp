@@ -7,6 +7,7 @@
 #include "game/foundation/game_engine.h"
 #include "game/foundation/game_engine_crypt.h"
 #include "game/foundation/game_engine_storage.h"
+#include "game/foundation/property_list_format.h"
 #include "game/game_test.h"
 
 namespace fw {
@@ -25,6 +26,12 @@ GameEnginePropertyList Loaded(const std::string& pairs) {
     GameEnginePropertyList list;
     EXPECT_TRUE(list.LoadFromString(Document(pairs))) << pairs;
     return list;
+}
+
+GameEnginePropertyList ReadBack(const GameEnginePropertyList& list) {
+    GameEnginePropertyList copy;
+    EXPECT_TRUE(copy.LoadFromString(list.ToXml())) << list.ToXml();
+    return copy;
 }
 
 std::string OutputOf(const std::string& command) {
@@ -162,7 +169,7 @@ TEST(PropertyList, AValueThatCannotBeReadCostsOnlyItsKey) {
         const std::string pairs = "<key>before</key><integer>1</integer><key>bad</key>" + value +
                                   "<key>after</key><dict><key>x</key><integer>y</integer>"
                                   "<key>coins</key><integer>42</integer></dict>";
-        EXPECT_TRUE(list.LoadFromString(Document(pairs))) << value.substr(0, 80);
+        EXPECT_FALSE(list.LoadFromString(Document(pairs))) << "not whole: " << value.substr(0, 80);
         EXPECT_TRUE(log.Contains(message)) << value.substr(0, 80);
         EXPECT_FALSE(list.ContainsKey("bad")) << value.substr(0, 80);
         EXPECT_EQ(list.getInt("before", -1), 1) << value.substr(0, 80);
@@ -172,7 +179,7 @@ TEST(PropertyList, AValueThatCannotBeReadCostsOnlyItsKey) {
 
     const LogCapture log;
     GameEnginePropertyList list;
-    EXPECT_TRUE(list.LoadFromString(Document("<key/><true/><key>after</key><true/>")));
+    EXPECT_FALSE(list.LoadFromString(Document("<key/><true/><key>after</key><true/>")));
     EXPECT_TRUE(log.Contains("AddKeyValueToDict() with null objects"));
     EXPECT_TRUE(list.getBool("after", false));
 }
@@ -180,34 +187,123 @@ TEST(PropertyList, AValueThatCannotBeReadCostsOnlyItsKey) {
 TEST(PropertyList, ReadsBackWhateverItWrites) {
     GameEnginePropertyList nested;
     nested.Set("wide", PropertyValue(int64_t{-3'000'000'000}));
+    nested.setString(" \r\n", "\r\n");
     GameEnginePropertyList list;
     list.Set("Big", PropertyValue(int64_t{3'000'000'000}));
     list.Set("Largest", PropertyValue(std::numeric_limits<int64_t>::min()));
     list.Set("Short", PropertyValue(int64_t{7}));
     list.Set("nested", PropertyValue(std::move(nested)));
-    list.Set("array", PropertyValue(PropertyArray{PropertyValue(int64_t{1} << 40), PropertyValue(PropertyArray{})}));
+    list.Set("array", PropertyValue(PropertyArray{PropertyValue(int64_t{1} << 40), PropertyValue(PropertyArray{}),
+                                                  PropertyValue(std::string(" "))}));
     list.setDouble("huge", 1e300);
     list.setDouble("infinite", -INFINITY);
+    list.setDouble("tenth", 0.1);
+    list.Set("fine", PropertyValue(1.0000001f));
     list.setDate("first", DateTime::Min());
     list.setDate("last", DateTime::Max());
-    list.setString("control", "a\tb\x01c]]>");
+    list.setString("control", "a\tb\x01c]]>\r");
+    list.setString("blank", " \t ");
+    list.setString(" ", "a key of white space");
+    list.setString("\r", "a key of a carriage return");
     list.setInt("Coins", 42);
 
-    GameEnginePropertyList copy;
     const LogCapture log;
-    ASSERT_TRUE(copy.LoadFromString(list.ToXml()));
-    EXPECT_EQ(copy.Entries().size(), list.Entries().size());
+    const GameEnginePropertyList copy = ReadBack(list);
     EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(ReadsBackAs(list, copy)) << copy.ToXml();
+    // The rules themselves, spelled out for a few values.
     EXPECT_EQ(*copy.Find("Big")->As<int64_t>(), 3'000'000'000);
-    EXPECT_EQ(*copy.Find("Largest")->As<int64_t>(), std::numeric_limits<int64_t>::min());
     EXPECT_EQ(*copy.Find("Short")->As<int>(), 7);
-    EXPECT_EQ(copy.getString("nested/wide", ""), "-3000000000");
-    EXPECT_EQ(copy.getArray("array")->front().ToText(), "1099511627776");
-    EXPECT_EQ(copy.getInt("Coins", -1), 42);
+    EXPECT_EQ(*copy.Find("huge")->As<float>(), INFINITY);
+    EXPECT_EQ(*copy.Find("tenth")->As<float>(), 0.1f);
+    EXPECT_EQ(*copy.Find("fine")->As<float>(), 1.0f) << "seven digits";
+    EXPECT_EQ(copy.getString("blank", "-"), "");
+    EXPECT_EQ(copy.getString("control", ""), "a\tb\x01c]]>\r");
+    EXPECT_EQ(copy.getPropertyList("nested")->getString(" \r\n", "-"), "");
+    EXPECT_EQ(copy.getArray("array")->back().ToText(), "");
+}
 
-    GameEnginePropertyList again;
-    ASSERT_TRUE(again.LoadFromString(copy.ToXml()));
-    EXPECT_EQ(again.ToXml(), copy.ToXml());
+TEST(PropertyList, KeysKeepTheirWholeTextAndBlankStringsReadEmpty) {
+    const struct {
+        std::string pairs;
+        std::string key, text;
+    } cases[] = {
+        {"<key>&#32;</key><string>x</string>", " ", "x"},  {"<key> </key><string>x</string>", " ", "x"},
+        {"<key>&#13;</key><string>x</string>", "\r", "x"}, {"<key>&#10;</key><string>x</string>", "\n", "x"},
+        {"<key>\r\n</key><string>x</string>", "\n", "x"},  {"<key> a </key><string> b </string>", " a ", " b "},
+        {"<key>k</key><string>  \n </string>", "k", ""},   {"<key>k</key><string>&#32;&#9;</string>", "k", ""},
+        {"<key>k</key><data> </data>", "k", ""},           {"<key>k</key><string>&#13;x</string>", "k", "\rx"},
+    };
+    for (const auto& [pairs, key, text] : cases) {
+        const GameEnginePropertyList list = Loaded(pairs);
+        ASSERT_EQ(list.Entries().size(), 1u) << pairs;
+        EXPECT_EQ(list.Entries().front().key, key) << pairs;
+        EXPECT_EQ(list.Entries().front().value.ToText(), text) << pairs;
+        EXPECT_TRUE(ReadsBackAs(list, ReadBack(list))) << pairs;
+    }
+    const GameEnginePropertyList pretty =
+        Loaded("\n  <key>l</key>\n  <array>\n  </array>\n  <key>d</key> <dict> </dict>\n");
+    EXPECT_EQ(pretty.getArray("l")->size(), 0u);
+    EXPECT_EQ(pretty.getPropertyList("d")->Entries().size(), 0u);
+}
+
+TEST(PropertyList, ADocumentCutAnywhereKeepsTheEntriesThatLayWholeBeforeTheCut) {
+    GameEnginePropertyList settings;
+    settings.setBool("MuteAllAudio", true);
+    settings.setInt("GraphicsQuality", 2);
+    GameEnginePropertyList list;
+    list.setString("name", "a > b & c");
+    list.setInt("coins", 2450);
+    list.Set("settings", PropertyValue(std::move(settings)));
+    list.Set("list", PropertyValue(PropertyArray{PropertyValue(true), PropertyValue(std::string("x"))}));
+    list.setBool("flag", false);
+    list.setDate("date", DateTime::FromUtc({2026, 12, 29, 21}));
+    list.setString("empty", "");
+    const std::string text = list.ToXml();
+
+    // An entry lies whole in the text up to the end of the document that holds it and those before it, less the
+    // closing tags.
+    std::vector<size_t> ends;
+    GameEnginePropertyList upToIt;
+    for (const auto& [key, value] : list.Entries()) {
+        upToIt.Set(key, value);
+        ends.push_back(upToIt.ToXml().size() - std::string_view("</dict></plist>").size());
+    }
+    for (size_t cut = 0; cut < text.size(); ++cut) {
+        const LogCapture log;
+        GameEnginePropertyList read;
+        EXPECT_FALSE(read.LoadFromString(text.substr(0, cut)));
+        const size_t whole = size_t(std::ranges::count_if(ends, [&](size_t end) { return end <= cut; }));
+        ASSERT_EQ(read.Entries().size(), whole) << text.substr(0, cut);
+        for (size_t i = 0; i < whole; ++i) {
+            EXPECT_EQ(read.Entries()[i].key, list.Entries()[i].key);
+            EXPECT_TRUE(ReadsBackAs(list.Entries()[i].value, read.Entries()[i].value)) << text.substr(0, cut);
+        }
+    }
+}
+
+TEST(PropertyList, AGarbledDocumentKeepsTheEntriesBeforeTheFault) {
+    const std::string pairs =
+        "<key>a</key><integer>1</integer><key>b</key><string>two</string>"
+        "<key>c</key><dict><key>d</key><true/></dict><key>e</key><false/>";
+    const struct {
+        std::string text;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {Document(pairs).replace(Document(pairs).find("two"), 1, "<"), {"a"}},
+        {Document(pairs).replace(Document(pairs).find("</dict><key>e"), 2, "<>"), {"a", "b"}},
+        {Document(pairs).replace(Document(pairs).find("<key>e"), 1, "\xff"), {"a", "b", "c"}},
+        {Document(pairs).replace(Document(pairs).find("</plist>"), 3, "<!-"), {"a", "b", "c", "e"}},
+        {Document("<key>a</key><integer>1</integer><!-- a > b"), {"a"}},
+        {"\x93\x01\xfe garbage <plist>", {}},
+    };
+    for (const auto& [text, kept] : cases) {
+        GameEnginePropertyList read;
+        EXPECT_FALSE(read.LoadFromString(text)) << text;
+        std::vector<std::string> keys;
+        for (const PropertyEntry& entry : read.Entries()) keys.push_back(entry.key);
+        EXPECT_EQ(keys, kept) << text;
+    }
 }
 
 TEST_F(PropertyListTest, PythonReadsOursAndWeReadPythons) {

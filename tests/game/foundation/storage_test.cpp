@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <csignal>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -8,6 +10,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "game/foundation/game_engine.h"
+#include "game/foundation/game_engine_audio.h"
+#include "game/foundation/game_engine_crypt.h"
+#include "game/foundation/game_engine_quality.h"
 #include "game/foundation/game_engine_storage.h"
 #include "game/game_test.h"
 
@@ -115,19 +120,76 @@ TEST_F(StorageTest, SaveKilledHalfWayLeavesTheOldFile) {
     EXPECT_EQ(Storage().plist.getInt("Coins", 0), 2) << "the stray temporary file is no obstacle";
 }
 
-TEST_F(StorageTest, DamagedFileStillBoots) {
+TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept) {
+    // A player with sound off and quality High, both early in the file, and a tail of small values after them.
     GameEngine::Initialize();
+    GameEngineAudio::Instance()->SetMuteAllAudio(true);
+    GameEngineQuality::Instance()->SetQualityLevel(GameEngineQuality::QualityLevel::High);
+    for (int i = 0; i < 40; ++i) Storage().plist.setDate(fmt::format("Chat_{}", i), DateTime::Now());
+    WallClock().Advance(TimeSpan::Hours(5));
     Restart();
+    const DateTime installDate = OnDisk().getDate("InstallDate", {});
+    const std::string& key = GameEngine::buildConfiguration().storageKey;
     const std::string good = ReadFile(File()).value();
-    const auto garbledAt = [&](size_t offset) { return std::string(good).replace(offset, 3, "???"); };
+    const std::string text = GameEngineCrypt::decrypt(good, key).value();
+    // Where an entry of the file ends: where the next one begins.
+    const auto EndOf = [&](const std::string& entry) {
+        return text.find("<key>", text.find("<key>" + entry + "<") + 1);
+    };
+    std::string noise(good.size(), '\0');
+    std::ranges::generate(noise, [random = std::minstd_rand(7)]() mutable { return char(random()); });
 
-    for (const std::string& damaged : {std::string(), good.substr(0, 33), good.substr(0, 320), garbledAt(0),
-                                       garbledAt(good.size() / 2), garbledAt(good.size() - 3)}) {
+    const struct {
+        const char* damage;
+        std::string bytes;
+        size_t textKept;  // how much of the plain text lay whole before the fault
+    } cases[] = {
+        {"plain text cut at half", GameEngineCrypt::encrypt(text.substr(0, text.size() / 2), key).value(),
+         text.size() / 2},
+        {"cipher text cut on a block boundary", good.substr(0, good.size() / 32 * 16), good.size() / 32 * 16},
+        {"cipher text cut off a block boundary", good.substr(0, good.size() / 2 + 5), good.size() / 2 / 16 * 16},
+        {"random bytes", noise, 0},
+        {"not a property list", GameEngineCrypt::encrypt(R"({"MuteAllAudio": true})", key).value(), 0},
+        {"an empty file", "", 0},
+    };
+    for (const auto& [damage, bytes, textKept] : cases) {
+        Restart();
+        const LogCapture log;
+        WriteFileAtomically(File(), bytes);
+        GameEngine::Initialize();
+
+        EXPECT_EQ(ReadFile(File().string() + ".damaged"), bytes) << damage;
+        EXPECT_TRUE(log.Contains(fmt::format("'{}' could not be read whole, so it is copied to '{}.damaged'",
+                                             File().string(), File().string())))
+            << damage;
+        EXPECT_EQ(OnDisk().getString("LastPlayedVersion", ""), GameEngine::buildConfiguration().gameVersion) << damage;
+
+        const bool keepsTheSettings =
+            textKept >= std::max({EndOf("InstallDate"), EndOf("MuteAllAudio"), EndOf("GraphicsQuality")});
+        EXPECT_EQ(keepsTheSettings, textKept > 0) << damage << ": the settings lie in the file's first half";
+        EXPECT_EQ(GameEngineAudio::Instance()->muteAllAudio(), keepsTheSettings) << damage;
+        EXPECT_EQ(GameEngineQuality::Instance()->GetQualityLevelEnum() == GameEngineQuality::QualityLevel::High,
+                  keepsTheSettings)
+            << damage;
+        EXPECT_EQ(Storage().installDate == installDate, keepsTheSettings) << damage;
+        EXPECT_EQ(log.Contains("nothing could be read from it"), textKept == 0) << damage;
+        const size_t chatsKept = size_t(std::ranges::count_if(
+            Storage().plist.Entries(), [](const PropertyEntry& entry) { return entry.key.starts_with("Chat_"); }));
+        EXPECT_EQ(chatsKept > 0 && chatsKept<40, textKept> 0) << damage << ": the cut went through the tail";
+    }
+}
+
+TEST_F(StorageTest, ADamagedCopyIsTheNewestOnly) {
+    GameEngine::Initialize();
+    for (const char* damaged : {"first", "second"}) {
         Restart();
         WriteFileAtomically(File(), damaged);
         GameEngine::Initialize();
-        EXPECT_EQ(OnDisk().getString("LastPlayedVersion", ""), GameEngine::buildConfiguration().gameVersion);
     }
+    EXPECT_EQ(ReadFile(File().string() + ".damaged"), "second");
+    Restart();
+    GameEngine::Initialize();
+    EXPECT_EQ(ReadFile(File().string() + ".damaged"), "second") << "a whole file leaves the copy alone";
 }
 
 }  // namespace
