@@ -14,7 +14,7 @@ void ConvertEveryWay(const fw::PropertyValue& value) {
         value.ToDouble();
         value.ToInt();
     } catch (const fw::FormatError&) {
-        // Both are the getters' way of refusing a value.
+        // Both are a conversion's way of refusing a value; the getters turn them into the default.
     } catch (const fw::InvalidCastError&) {
     }
 }

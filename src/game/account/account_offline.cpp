@@ -1,3 +1,4 @@
+#include "engine/core/math.h"
 #include "game/account/player_account.h"
 #include "game/foundation/game_engine_storage.h"
 
@@ -41,7 +42,9 @@ bool GameEnginePlayerAccount::OfflineCoinUsage(const std::string& currency, int 
     if (balance < amount) return false;
     GameEngineStorage& storage = *GameEngineStorage::Instance();
     storage.plist.setInt(BalanceKey(currency), balance - amount);
-    storage.plist.addInt(UsageKey(currency), amount);
+    // Read as the report reads it: an odd value starts the count again rather than stopping the purchase.
+    const int usage = storage.plist.getInt(UsageKey(currency), 0);
+    storage.plist.setInt(UsageKey(currency), TruncateToInt(double(usage) + amount));
     OnVirtualCurrencyChanged();
     storage.Save();
     return true;

@@ -1,5 +1,6 @@
 #include "game/foundation/game_engine_property_list.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -12,6 +13,28 @@ namespace {
 
 constexpr char kPathSeparator = '/';
 constexpr int kDumpIndent = 2;
+
+/// A stored value that cannot become the reader's kind counts as absent, so that one odd value in a save, or in a
+/// download, costs its reader nothing but that value.
+template <class T, class Convert>
+T ConvertedOr(std::string_view key, const PropertyValue* value, T def, std::string_view kind, Convert convert) {
+    if (!value) return def;
+    try {
+        return convert(*value);
+    } catch (const FormatError&) {
+    } catch (const InvalidCastError&) {
+    }
+    LogWarning("GameEnginePropertyList: '{}' holds '{}', which is no {}; {} is used instead", key, value->ToText(),
+               kind, PropertyValue(def).ToText());
+    return def;
+}
+
+/// An infinity is a float too, but not one that the value held.
+float ToFloat(const PropertyValue& value) {
+    const double wide = value.ToDouble();
+    if (std::isfinite(wide) && !std::isfinite(float(wide))) throw InvalidCastError("too large for 32 bits");
+    return float(wide);
+}
 
 }  // namespace
 
@@ -85,27 +108,23 @@ std::optional<std::string> GameEnginePropertyList::getString(std::string_view ke
 }
 
 int GameEnginePropertyList::getInt(std::string_view key, int def) const {
-    const PropertyValue* value = GetValueForPath(key);
-    return value ? value->ToInt() : def;
+    return ConvertedOr(key, GetValueForPath(key), def, "32-bit integer", std::mem_fn(&PropertyValue::ToInt));
 }
 
 float GameEnginePropertyList::getFloat(std::string_view key, float def) const {
-    return float(getDouble(key, def));
+    return ConvertedOr(key, GetValueForPath(key), def, "32-bit real", ToFloat);
 }
 
 double GameEnginePropertyList::getDouble(std::string_view key, double def) const {
-    const PropertyValue* value = GetValueForPath(key);
-    return value ? value->ToDouble() : def;
+    return ConvertedOr(key, GetValueForPath(key), def, "number", std::mem_fn(&PropertyValue::ToDouble));
 }
 
 bool GameEnginePropertyList::getBool(std::string_view key, bool def) const {
-    const PropertyValue* value = GetValueForPath(key);
-    return value ? value->ToBool() : def;
+    return ConvertedOr(key, GetValueForPath(key), def, "switch", std::mem_fn(&PropertyValue::ToBool));
 }
 
 DateTime GameEnginePropertyList::getDate(std::string_view key, DateTime def) const {
-    const PropertyValue* value = GetValueForPath(key);
-    return value ? value->ToDate() : def;
+    return ConvertedOr(key, GetValueForPath(key), def, "date", std::mem_fn(&PropertyValue::ToDate));
 }
 
 const GameEnginePropertyList* GameEnginePropertyList::getPropertyList(std::string_view key) const {

@@ -37,7 +37,8 @@ using PropertyArray = std::vector<PropertyValue>;
 /// A tree of values by key. Keys ignore letter case and keep their first spelling.
 class GameEnginePropertyList {
 public:
-    // Getters read a key with "/" as a path, and convert like PropertyValue.
+    // Getters read a key with "/" as a path, and convert like PropertyValue. They never throw: a value that does
+    // not convert gives the default, with a warning that names the key and the value.
     std::string getString(std::string_view key, std::string_view def) const;
     std::optional<std::string> getString(std::string_view key, std::nullopt_t) const;
     int getInt(std::string_view key, int def) const;

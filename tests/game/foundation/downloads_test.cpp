@@ -9,6 +9,7 @@
 #include "game/foundation/game_engine_download.h"
 #include "game/foundation/game_engine_patch.h"
 #include "game/foundation/game_engine_storage.h"
+#include "game/foundation/version.h"
 #include "game/game_test.h"
 #include "support/http_server.h"
 
@@ -91,14 +92,22 @@ TEST_F(DownloadsTest, NonsenseIsAFailedConfigurationDownload) {
     EXPECT_EQ(log.Count("Failed to download appconfig"), 2);
 }
 
-TEST_F(DownloadsTest, ValueOfTheWrongKindStopsOnlyItsReader) {
+TEST_F(DownloadsTest, ValueOfTheWrongKindReadsAsTheDefaultAndAReaderThatFailsStopsOnlyItself) {
     host.Serve(kConfigPath, Pricing("<date>2026-01-01T00:00:00Z</date>"));
+    int pricing = -1;
     bool lastReaderRan = false;
-    GameEngineAppConfig::appConfigDownloadedEvent.Add(&Config(), [] { Config().appConfig.getInt("Pricing", 0); });
+    GameEngineAppConfig::appConfigDownloadedEvent.Add(&Config(),
+                                                      [&] { pricing = Config().appConfig.getInt("Pricing", 0); });
+    GameEngineAppConfig::appConfigDownloadedEvent.Add(
+        &Config(), [] { return Version(Config().appConfig.getString("Pricing/AppIsFreeOnAppStore", "")); });
     GameEngineAppConfig::appConfigDownloadedEvent.Add(&Config(), [&] { lastReaderRan = true; });
     Boot();
+    EXPECT_EQ(pricing, 0);
+    EXPECT_EQ(GameEngineStorage::Instance()->appFirstInstallType, InstallType::PAID);
+    EXPECT_EQ(log.Count("'Pricing' holds 'GameEnginePropertyList', which is no 32-bit integer"), 1);
+    EXPECT_EQ(log.Count("'Pricing/AppIsFreeOnAppStore' holds '2026-01-01T00:00:00"), 1);
     EXPECT_TRUE(lastReaderRan);
-    EXPECT_EQ(log.Count("bad value in appconfig"), 2);
+    EXPECT_EQ(log.Count("bad value in appconfig"), 1);
 }
 
 TEST_F(DownloadsTest, PatchIsCachedAndSurvivesNonsense) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <functional>
 #include <locale>
 
 #include <gmock/gmock.h>
@@ -60,23 +61,58 @@ TEST(PropertyList, KeysIgnoreCaseAndGettersWalkPaths) {
     EXPECT_EQ(list.Find("a/b")->ToText(), "literal");
 }
 
-TEST(PropertyList, GettersConvertOrRefuse) {
+TEST(PropertyList, GettersConvertOrGiveTheDefault) {
     GameEnginePropertyList list = Loaded(
         "<key>yes</key><string>YES</string><key>true</key><string>true</string><key>text</key><string> 12</string>"
         "<key>low</key><real>2.5</real><key>high</key><real>3.5</real><key>huge</key><real>1e20</real>"
-        "<key>flag</key><true/><key>date</key><date>2026-03-01T12:00:00Z</date>");
+        "<key>wide</key><integer>3000000000</integer><key>vast</key><string>1e300</string>"
+        "<key>flag</key><true/><key>date</key><date>2026-03-01T12:00:00Z</date>"
+        "<key>d</key><dict><key>n</key><string>lots</string></dict>");
     EXPECT_TRUE(list.getBool("yes", false));
     EXPECT_FALSE(list.getBool("true", true));
     EXPECT_TRUE(list.getBool("low", false));
     EXPECT_EQ(list.getInt("low", 0), 2);
     EXPECT_EQ(list.getInt("high", 0), 4);
     EXPECT_EQ(list.getInt("text", 0), 12);
+    EXPECT_EQ(list.getFloat("huge", 0), 1e20f);
+    EXPECT_EQ(list.getDouble("vast", 0), 1e300);
     EXPECT_EQ(list.getString("flag", ""), "True");
-    EXPECT_THROW(list.getInt("yes", 0), FormatError);
-    EXPECT_THROW(list.getInt("huge", 0), InvalidCastError);
-    EXPECT_THROW(list.getBool("date", false), InvalidCastError);
-    EXPECT_THROW(list.getDate("text", {}), InvalidCastError);
+
+    const DateTime someDay = DateTime::FromUtc({2017, 5, 1});
+    const struct {
+        std::function<std::string()> read;
+        std::string expected;
+        std::string logged;
+    } refusals[] = {
+        {[&] { return fmt::to_string(list.getInt("yes", 7)); }, "7",
+         "GameEnginePropertyList: 'yes' holds 'YES', which is no 32-bit integer; 7 is used instead"},
+        {[&] { return fmt::to_string(list.getInt("huge", 7)); }, "7", "'huge' holds '1E+20', which is no 32-bit"},
+        {[&] { return fmt::to_string(list.getInt("wide", -1)); }, "-1", "'wide' holds '3000000000'"},
+        {[&] { return fmt::to_string(list.getInt("date", 0)); }, "0", "'date' holds '2026-03-01T12:00:00"},
+        {[&] { return fmt::to_string(list.getInt("d", 0)); }, "0", "'d' holds 'GameEnginePropertyList'"},
+        {[&] { return fmt::to_string(list.getInt("d/n", 3)); }, "3", "'d/n' holds 'lots'"},
+        {[&] { return fmt::to_string(list.getFloat("vast", 0.5f)); }, "0.5", "'vast' holds '1e300', which is no 32"},
+        {[&] { return fmt::to_string(list.getDouble("yes", 0.5)); }, "0.5", "'yes' holds 'YES', which is no number"},
+        {[&] { return fmt::to_string(list.getBool("date", true)); }, "true", "'date' holds '2026-03-01T12:00:00"},
+        {[&] { return list.getDate("text", someDay).ToIso8601(); }, someDay.ToIso8601(), "'text' holds ' 12'"},
+        {[&] { return list.getDate("flag", someDay).ToIso8601(); }, someDay.ToIso8601(), "which is no date"},
+    };
+    for (const auto& [read, expected, logged] : refusals) {
+        const LogCapture log;
+        EXPECT_EQ(read(), expected) << logged;
+        ASSERT_EQ(log.Lines().size(), 1u) << logged;
+        EXPECT_EQ(log.Lines().front().level, LogLevel::Warning) << logged;
+        EXPECT_THAT(log.Lines().front().message, HasSubstr(logged));
+        EXPECT_THAT(log.Lines().front().message, HasSubstr("is used instead")) << logged;
+    }
+
+    // Whoever asks a value itself still hears why it does not convert.
+    EXPECT_THROW(list.Find("yes")->ToInt(), FormatError);
+    EXPECT_THROW(list.Find("huge")->ToInt(), InvalidCastError);
+    EXPECT_THROW(list.Find("date")->ToBool(), InvalidCastError);
+    EXPECT_THROW(list.Find("text")->ToDate(), InvalidCastError);
     EXPECT_THROW(list.addInt("text", 1), InvalidCastError);
+    EXPECT_EQ(list.getString("text", ""), " 12");
 }
 
 TEST(PropertyList, WritesCompactXmlAndReadsItBack) {

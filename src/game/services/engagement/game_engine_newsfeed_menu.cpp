@@ -1,6 +1,5 @@
 #include "game/services/engagement/game_engine_newsfeed_menu.h"
 
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/net/http.h"
 #include "engine/platform/platform.h"
@@ -21,15 +20,9 @@ ui::Group& GroupOf(const ui::Button& button) {
     return button.GetNode().Require<ui::Group>();
 }
 
-/// A bad value must not cost the view its close button.
 float ConfiguredSeconds(std::string_view key, float defaultSeconds) {
-    try {
-        const GameEnginePropertyList& config = GameEngineAppConfig::Instance()->appConfig;
-        return config.getFloat(key, defaultSeconds * kMillisecondsPerSecond) / kMillisecondsPerSecond;
-    } catch (const std::runtime_error& fault) {
-        LogWarning("GameEngineNewsfeedMenu: cannot read '{}': {}", key, fault.what());
-        return defaultSeconds;
-    }
+    const GameEnginePropertyList& config = GameEngineAppConfig::Instance()->appConfig;
+    return config.getFloat(key, defaultSeconds * kMillisecondsPerSecond) / kMillisecondsPerSecond;
 }
 
 }  // namespace
