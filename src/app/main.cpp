@@ -18,7 +18,7 @@ uint64_t FreshSeed() {
 int Play(Options options) {
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
 
-    Window window({"Freewheel", options.width, options.height, options.fullscreen});
+    Window window({"Freewheel", options.width, options.height, options.fullscreen, !options.sizeGiven});
     Application game({.options = options, .seed = FreshSeed(), .audio = AudioOutput::Speakers, .desktop = &window});
     RunMainLoop(window, {.tick = [&] { game.Tick(); },
                          .setInBackground = [&](bool inBackground) { game.SetInBackground(inBackground); }});

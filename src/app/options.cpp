@@ -24,6 +24,7 @@ void ReadSize(const std::string& text, Options& options) {
     };
     options.width = read(0);
     options.height = read(1);
+    options.sizeGiven = true;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Options {
     bool offline = false;
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
+    bool sizeGiven = false;  // by --size; otherwise the window may open smaller, to fit the desktop
     bool fullscreen = false;
     std::vector<std::string> arguments;  // words that the game itself looks for, such as "AutoPlay"
 };

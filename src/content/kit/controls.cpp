@@ -1,5 +1,7 @@
 #include "content/kit/controls.h"
 
+#include "game/menu_framework/menu.h"
+
 namespace fw::kit {
 namespace {
 
@@ -19,16 +21,25 @@ ui::Label& Embossed(ui::Label& label) {
 }  // namespace
 
 GameEngineFocusable& AddFocus(NodeRef node, float radius) {
-    constexpr float kOutset = 6;
-    ui::Image& frame = Patch(node, "Focus", kWhite, radius + kOutset);
+    // Outward from the control's edge, in units: a dark line that parts the mark from the control's own edge and
+    // colour; the frame, whose inner part holds still while the rest pulses, so that it reads at the pulse's
+    // faintest; and a dark line that keeps it on a bright picture.
+    constexpr float kLine = 1.5f, kSteadyWidth = 3;
+    constexpr float kFrameReach = kFocusReach - kLine;
+    ui::Image& frame = Patch(node, "Focus", Menu::kFocusColor, radius + kFrameReach);
     frame.shape.hollow = true;
-    frame.shape.outlineWidth = 5;
-    Hidden(Floating(Fill(frame, Margins::All(-kOutset))));
+    frame.shape.outlineWidth = kFrameReach - kLine;
+    Hidden(Floating(Fill(frame, Margins::All(-kFrameReach))));
 
-    // The frame itself pulses faintly; this rim keeps it readable over a bright picture.
-    ui::Image& rim = Fill(Patch(frame, "Rim", kWhite, radius + 2), Margins::All(kOutset - 2));
-    rim.shape.hollow = true;
-    rim.shape.outlineWidth = 2;
+    const auto ring = [&](std::string name, Color color, float reach, float width) {
+        ui::Image& image =
+            Fill(Patch(frame, std::move(name), color, radius + reach), Margins::All(kFrameReach - reach));
+        image.shape.hollow = true;
+        image.shape.outlineWidth = width;
+    };
+    ring("Rim", kNavyDeep, kLine, kLine);
+    ring("Steady", Menu::kFocusColor, kLine + kSteadyWidth, kSteadyWidth);
+    ring("Edge", kNavyDeep, kFocusReach, kLine);
 
     auto& focusable = node->Add<GameEngineFocusable>();
     focusable.highlightText = false;

@@ -7,7 +7,7 @@
 namespace fw::kit {
 namespace {
 
-constexpr float kRoomForFocus = 8;
+constexpr float kRoomForFocus = kFocusReach;
 
 /// Turns a carousel's pages with the moves left and right, unless it has been left without page buttons.
 class PageTurner final : public Component, public ui::SelectionHandler {

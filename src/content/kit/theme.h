@@ -23,6 +23,7 @@ inline constexpr float kGap = 12;        // between neighbours
 inline constexpr float kPanelRadius = 20;
 inline constexpr float kCardRadius = 14;
 inline constexpr float kHeaderHeight = 76;
+inline constexpr float kFocusReach = 8;  // how far the focus mark reaches beyond its control
 
 /// How a label is set. Every style shrinks a text that does not fit its box, and then cuts it.
 struct TextLook {

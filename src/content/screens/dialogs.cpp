@@ -59,7 +59,8 @@ private:
     }
 };
 
-/// Beside a tutor's buttons: the key that presses the focused one, while a keyboard and no gamepad can.
+/// Beside a tutor's buttons: the key that presses the focused one, while the keyboard is in use. The focus mark shows
+/// for a gamepad too, but Enter is no key of a gamepad's.
 class KeyHint final : public Component {
 public:
     Required<Node> keyCap;
@@ -68,8 +69,7 @@ private:
     void OnLateUpdate() override {
         const Node* focus = GameEngineInput::selectedObject();
         const auto* button = focus && focus->IsBelow(GetNode()) ? focus->Get<ui::Button>() : nullptr;
-        const bool keysPress = GameEngineInput::hasKeyboard() && !GameEngineInput::Instance()->IsControllerConnected();
-        keyCap->SetActive(keysPress && button && button->AcceptsInput());
+        keyCap->SetActive(GameEngineInput::IsKeyboardInUse() && button && button->AcceptsInput());
     }
 };
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 240;
+// A window manager frames a new window a moment after it opens, and where there is none, nothing ever comes.
+constexpr Uint32 kLongestWaitForBordersMs = 250;
 
 [[noreturn]] void ThrowSdlError(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -40,7 +42,31 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
     return window;
 }
 
+/// Zero while the window manager has not framed the window yet.
+WindowBorders BordersOf(SDL_Window* window) {
+    WindowBorders borders;
+    const Uint32 start = SDL_GetTicks();
+    do {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+            return {};
+        if (borders.top || borders.left || borders.bottom || borders.right) break;
+        SDL_Delay(5);
+    } while (SDL_GetTicks() - start < kLongestWaitForBordersMs);
+    return borders;
+}
+
 }  // namespace
+
+WindowSize FitToDesktop(WindowSize wanted, WindowSize usable, WindowBorders borders) {
+    const int roomWidth = usable.width - borders.left - borders.right;
+    const int roomHeight = usable.height - borders.top - borders.bottom;
+    if (wanted.width <= roomWidth && wanted.height <= roomHeight) return wanted;
+    // Rounding down keeps the shape no wider than wanted, which the screen would pillarbox.
+    const int height = std::min(roomHeight, int(int64_t(roomWidth) * wanted.height / wanted.width));
+    const int width = int(int64_t(height) * wanted.width / wanted.height);
+    return {std::max(width, kSmallestWidth), std::max(height, kSmallestHeight)};
+}
 
 Window::Library::Library() {
     // The input layer makes a finger of the mouse itself.
@@ -71,6 +97,22 @@ Window::Window(const WindowSettings& settings)
       fullscreen(settings.fullscreen) {
     if (!context) ThrowSdlError("OpenGL ES 3 is not available");
     devices = std::make_unique<DeviceReader>();
+    if (settings.fitDesktop && !settings.fullscreen) FitDesktop({settings.width, settings.height});
+}
+
+void Window::FitDesktop(WindowSize wanted) {
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    SDL_Rect usable;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    const WindowBorders borders = BordersOf(window.get());
+    const WindowSize size = FitToDesktop(wanted, {usable.w, usable.h}, borders);
+    if (size == wanted) return;
+    SDL_SetWindowSize(window.get(), size.width, size.height);
+    // Centred in the usable area, title bar and all; the position is that of the inside.
+    const int outerWidth = size.width + borders.left + borders.right;
+    const int outerHeight = size.height + borders.top + borders.bottom;
+    SDL_SetWindowPosition(window.get(), usable.x + (usable.w - outerWidth) / 2 + borders.left,
+                          usable.y + (usable.h - outerHeight) / 2 + borders.top);
 }
 
 Window::~Window() = default;

@@ -18,7 +18,24 @@ struct WindowSettings {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     bool fullscreen = false;
+    bool fitDesktop = false;  // a window that would not fit the desktop with its borders opens smaller
 };
+
+/// In the desktop's pixels.
+struct WindowSize {
+    int width = 0, height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// What the window manager draws around a window, such as its title bar, in the desktop's pixels.
+struct WindowBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+/// The wanted size if the window fits the desktop's usable area with its borders, else the largest of the same shape
+/// that does, though never below the smallest window.
+WindowSize FitToDesktop(WindowSize wanted, WindowSize usable, WindowBorders borders);
 
 /// The resizable window, with an OpenGL ES 3 context that is current for as long as it lives. It outlives the runtime.
 class Window : public Desktop {
@@ -47,6 +64,7 @@ private:
         ~Library();
     };
 
+    void FitDesktop(WindowSize wanted);
     void ReportSize();
     void FollowWishes();
 

@@ -3,11 +3,6 @@
 #include "engine/ui/image.h"
 
 namespace fw {
-namespace {
-
-constexpr Color kFocusColor{0.5149762f, 0.9338235f, 0.9196733f, 1};
-
-}  // namespace
 
 void Menu::OnMenuOpening() {
     GameEngineMenu::OnMenuOpening();

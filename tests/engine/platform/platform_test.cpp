@@ -4,6 +4,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/platform/rating_prompt.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "support/engine_test.h"
 
 namespace fw {
@@ -30,6 +31,24 @@ TEST(Screen, PillarboxesBeyondSixteenToNine) {
         screen.Resize(windowWidth, height);
         EXPECT_EQ(screen.Width(), width);
         EXPECT_EQ(screen.ToViewport({left, 0}), Vec2(0, height));
+    }
+}
+
+TEST(Window, OpensSmallerOfTheSameShapeWhereItWouldNotFitTheDesktop) {
+    const WindowBorders titleBar{.top = 20, .left = 1, .bottom = 5, .right = 1};
+    const struct {
+        WindowSize wanted, usable;
+        WindowBorders borders;
+        WindowSize expected;
+    } cases[] = {
+        {{1280, 720}, {1920, 1080}, titleBar, {1280, 720}}, {{1280, 720}, {1280, 720}, {}, {1280, 720}},
+        {{1280, 720}, {1280, 720}, titleBar, {1235, 695}},  {{1280, 720}, {1366, 740}, {.top = 28}, {1265, 712}},
+        {{1280, 720}, {1024, 768}, titleBar, {1020, 574}},  {{800, 600}, {800, 600}, titleBar, {766, 575}},
+        {{1280, 720}, {300, 200}, {}, {320, 240}}};
+    for (const auto& [wanted, usable, borders, expected] : cases) {
+        const WindowSize size = FitToDesktop(wanted, usable, borders);
+        EXPECT_EQ(size, expected) << usable.width << "x" << usable.height << " gives " << size.width << "x"
+                                  << size.height;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/screens/dialogs.h"
+#include "engine/input/input.h"
 #include "engine/ui/inspection.h"
 #include "game/foundation/game_engine_input.h"
 #include "game/game_test.h"
@@ -67,10 +68,41 @@ TEST_F(DialogTest, TheTeachersButtonsWaitForHisLinesAndThenTakeTheFocus) {
     EXPECT_THAT(ui::VisibleTexts(), ElementsAre("A"));
     EXPECT_THAT(Buttons(), ElementsAre());
     RunFor(0.5f);
-    // This build has a keyboard, whose Enter would press it.
-    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("A", "B", "GOT IT", "ENTER"));
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("A", "B", "GOT IT"));
     EXPECT_THAT(Buttons(), ElementsAre("Right"));
     EXPECT_EQ(GameEngineInput::selectedObject(), dialog.panelButtonRight.Get());
+}
+
+TEST_F(DialogTest, TheEnterKeyShowsBesideTheTeachersButtonWhileTheKeyboardIsInUse) {
+    DialogTutor& dialog = content::DialogTutorTemplate(nullptr).Instantiate();
+    dialog.texts = {"A"};
+    dialog.labelButtonRight->SetText("GOT IT");
+    manager->PushMenu(&dialog);
+    RunFor(1);
+    const auto& focus = dialog.panelButtonRight->Require<GameEngineFocusable>();
+    ASSERT_EQ(GameEngineInput::selectedObject(), dialog.panelButtonRight.Get());
+
+    // A gamepad marks the focus too, but has no Enter.
+    const auto press = [](Key key) {
+        return [key] { GetInput().Push(KeyEvent{key, true}), GetInput().Push(KeyEvent{key, false}); };
+    };
+    const auto click = [] {
+        GetInput().Push(MouseButtonEvent{{40, 40}, true}), GetInput().Push(MouseButtonEvent{{40, 40}, false});
+    };
+    const auto connectGamepad = [] { GameEngineInput::Instance()->testControllerConnected = true; };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool marked, keyShown;
+    } steps[] = {{"by the mouse", [] {}, false, false},     {"a key", press(Key::Down), true, true},
+                 {"a click", click, false, false},          {"another key", press(Key::S), true, true},
+                 {"a gamepad", connectGamepad, true, true}, {"a click with the gamepad", click, true, false}};
+    for (const auto& [step, act, marked, keyShown] : steps) {
+        act();
+        RunFor(0.1f);
+        EXPECT_EQ(focus.isSelected, marked) << step;
+        EXPECT_EQ(std::ranges::count(ui::VisibleTexts(), "ENTER"), keyShown) << step;
+    }
 }
 
 }  // namespace

@@ -10,10 +10,11 @@ namespace fw {
 void MenuOptions::OnMenuOpen() {
     Menu::OnMenuOpen();
     UpdateOptions();
+    // The focus starts where the choice is, so that a press at once changes nothing.
+    if (ui::Image* chosen = ChosenQuality()) initialSelectedObject = chosen->GetNode();
 }
 
 void MenuOptions::UpdateOptions() {
-    using Level = GameEngineQuality::QualityLevel;
     const auto mark = [this](ui::Image& option, bool isChosen) {
         option.color = isChosen ? colorActiveSettingsButton : colorInactiveSettingsButton;
     };
@@ -21,10 +22,20 @@ void MenuOptions::UpdateOptions() {
     mark(*imageSoundOn, !isMuted);
     mark(*imageSoundOff, isMuted);
 
-    const Level quality = GameEngineQuality::Instance()->GetQualityLevelEnum();
-    mark(*imageQualityLow, quality == Level::Low);
-    mark(*imageQualityMedium, quality == Level::Medium);
-    mark(*imageQualityHigh, quality == Level::High);
+    const ui::Image* chosen = ChosenQuality();
+    mark(*imageQualityLow, imageQualityLow == chosen);
+    mark(*imageQualityMedium, imageQualityMedium == chosen);
+    mark(*imageQualityHigh, imageQualityHigh == chosen);
+}
+
+ui::Image* MenuOptions::ChosenQuality() const {
+    using Level = GameEngineQuality::QualityLevel;
+    switch (GameEngineQuality::Instance()->GetQualityLevelEnum()) {
+        case Level::Low: return imageQualityLow;
+        case Level::Medium: return imageQualityMedium;
+        case Level::High: return imageQualityHigh;
+    }
+    return nullptr;
 }
 
 void MenuOptions::OnQualityChanged(int quality) {

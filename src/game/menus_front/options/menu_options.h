@@ -21,6 +21,10 @@ public:
     void OnBackClicked();
     /// Progress lives on the server, so this only clicks.
     void ResetGameProgress();
+
+private:
+    /// None for a level that has no option.
+    ui::Image* ChosenQuality() const;
 };
 
 }  // namespace fw
