@@ -1,9 +1,11 @@
 #include "app/options.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/core/text.h"
 
@@ -27,6 +29,22 @@ void ReadSize(const std::string& text, Options& options) {
     options.sizeGiven = true;
 }
 
+/// The database is opened only once the game runs, on the backend's thread, where SQLite's refusal would reach only
+/// the log. So what it would refuse is refused here.
+std::string CheckDatabaseFile(const std::string& text) {
+    namespace fs = std::filesystem;
+    const fs::path file(text);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code error;
+    if (fs::is_directory(file, error)) return fmt::format("{} is a folder, not a file", text);
+    if (!fs::is_directory(folder, error)) return fmt::format("there is no folder {}", folder.string());
+    // Beside the file go its journals, so the folder must take new files.
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return fmt::format("cannot write to the folder {}", folder.string());
+    if (fs::exists(file, error) && access(file.c_str(), R_OK | W_OK) != 0)
+        return fmt::format("cannot read and write {}", text);
+    return {};
+}
+
 }  // namespace
 
 void AddGameOptions(CLI::App& commandLine, Options& options) {
@@ -37,7 +55,8 @@ void AddGameOptions(CLI::App& commandLine, Options& options) {
     commandLine
         .add_option("--backend-db", options.backendDatabase,
                     "The local backend's database; by default backend.sqlite in the files folder")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(CLI::Validator(CheckDatabaseFile, ""));
     commandLine.add_flag("--offline", options.offline, "Makes the backend unreachable");
     commandLine
         .add_option_function<std::string>(

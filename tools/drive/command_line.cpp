@@ -1,10 +1,14 @@
 #include "drive/command_line.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/campaign.h"
@@ -16,9 +20,29 @@
 #include "drive/script.h"
 #include "drive/tour.h"
 #include "engine/core/json.h"
+#include "engine/core/text.h"
 
 namespace fw::drive {
 namespace {
+
+/// A real number that `accepts`. CLI11's own ranges let "nan" through, and judge by a double what is kept in a float.
+CLI::Validator Real(const std::string& expected, bool (*accepts)(float)) {
+    const auto check = [expected, accepts](const std::string& text) -> std::string {
+        const std::optional<double> value = ParseReal(text);
+        const float kept = value ? float(*value) : 0;
+        if (value && std::isfinite(kept) && accepts(kept)) return {};
+        return fmt::format("expected {}, not {}", expected, text);
+    };
+    return {check, "REAL"};
+}
+
+CLI::Validator PositiveReal() {
+    return Real("a number above 0", [](float value) { return value > 0; });
+}
+
+CLI::Validator Share() {
+    return Real("a number from 0 to 1", [](float value) { return value >= 0 && value <= 1; });
+}
 
 /// Prints the command's answers, and says whether it succeeded.
 using Command = std::function<bool(const DriveOptions&)>;
@@ -69,7 +93,7 @@ Command DefineRace(CLI::App& arguments) {
 Command DefineBench(CLI::App& arguments) {
     auto* key = arguments.add_option("KEY", "A level's key")->required();
     auto* seconds = arguments.add_option("--seconds", "Of racing, by the wall clock")->default_val(10);
-    seconds->check(CLI::PositiveNumber);
+    seconds->check(PositiveReal());
     return [=](const DriveOptions& options) {
         return Print(RunBench(options, key->as<std::string>(), seconds->as<float>()));
     };
@@ -95,9 +119,8 @@ Command DefineTour(CLI::App& arguments) {
 
 Command DefineMonkey(CLI::App& arguments) {
     const auto monkey = std::make_shared<MonkeyOptions>();
-    arguments.add_option("--minutes", monkey->minutes, "Of game time")->required()->check(CLI::PositiveNumber);
-    arguments.add_option("--fail-rate", monkey->failRate, "The share of backend requests that fail")
-        ->check(CLI::Range(0.0, 1.0));
+    arguments.add_option("--minutes", monkey->minutes, "Of game time")->required()->check(PositiveReal());
+    arguments.add_option("--fail-rate", monkey->failRate, "The share of backend requests that fail")->check(Share());
     arguments.add_option("--record", monkey->record, "Writes what it does there, as a script")->type_name("FILE");
     return [=](const DriveOptions& options) {
         const Json answer = RunMonkey(options, *monkey);
@@ -144,14 +167,24 @@ void AddDriveOptions(CLI::App& commandLine, DriveOptions& options) {
     const auto readDate = [&options](const std::string& text) {
         const auto date = DateTime::ParseIso8601(text);
         if (!date) throw CLI::ValidationError("--now", "expected a date such as 2026-03-04T12:00:00Z");
+        // The calendar's ends stand for no date, and a zone can move a date past them, where it would stop.
+        if (*date <= DateTime::Min() || *date >= DateTime::Max())
+            throw CLI::ValidationError("--now", "expected a date inside the years 1 to 9999");
         options.now = *date;
+    };
+    const auto readSeed = [&options](const std::string& text) {
+        // Unlike CLI11's reading, this neither wraps a negative number round nor stops a large one at the top.
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.seed);
+        if (error != std::errc{} || end != text.data() + text.size())
+            throw CLI::ValidationError(
+                "--seed", fmt::format("expected a whole number from 0 to {}", std::numeric_limits<uint64_t>::max()));
     };
     const std::map<std::string, GraphicsPreset> presets = {
         {"low", GraphicsPreset::Low}, {"medium", GraphicsPreset::Medium}, {"high", GraphicsPreset::High}};
     const auto readQuality = [&options, presets](const std::string& name) { options.quality = presets.at(name); };
 
     AddGameOptions(commandLine, options.game);
-    commandLine.add_option("--seed", options.seed, "Seeds the game's random source");
+    commandLine.add_option_function<std::string>("--seed", readSeed, "Seeds the game's random source")->type_name("N");
     commandLine.add_option_function<std::string>("--now", readDate, "The date at the start")->type_name("ISO-DATE");
     commandLine.add_option_function<std::string>("--quality", readQuality, "The graphics quality")
         ->check(CLI::IsMember(presets));

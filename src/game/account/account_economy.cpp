@@ -32,6 +32,27 @@ void GameEnginePlayerAccount::GrantItem(const GameEngineItemDefinition& item, On
         "GrantItem", {{"Item", item.itemID}}, [result](const Json&) { CallIfSet(result); }, error);
 }
 
+void GameEnginePlayerAccount::GrantIfOnlyCached(const GameEngineItemDefinition& reward, OnDone result,
+                                                OnScriptError error) {
+    if (!reward.unlockedOrOfflineCacheUnlocked() || reward.unlocked() || !IsUserLoggedIn()) return;
+    const auto [callers, isAsked] = grantsUnderWay.try_emplace(reward.itemID);
+    callers->second.push_back({std::move(result), std::move(error)});
+    if (!isAsked) return;
+
+    const auto onGranted = [this, id = reward.itemID] {
+        for (const GrantCaller& caller : TakeGrantCallers(id)) CallIfSet(caller.result);
+    };
+    const auto onFailed = [this, id = reward.itemID](const GameEnginePlayerAccountErrorExecuteCloudScript& failure) {
+        for (const GrantCaller& caller : TakeGrantCallers(id)) CallIfSet(caller.error, failure);
+    };
+    GrantItem(reward, onGranted, onFailed);
+}
+
+std::vector<GameEnginePlayerAccount::GrantCaller> GameEnginePlayerAccount::TakeGrantCallers(const std::string& itemID) {
+    auto entry = grantsUnderWay.extract(itemID);
+    return entry ? std::move(entry.mapped()) : std::vector<GrantCaller>{};
+}
+
 void GameEnginePlayerAccount::PurchaseItem(const StoreItemPtr& storeItem, OnDone success, OnPurchaseError failure) {
     if (!SetPurchaseCallbacks(std::move(success), std::move(failure))) return;
     if (!storeItem) return FailPurchase(kNotPurchasable);

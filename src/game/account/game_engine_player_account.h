@@ -215,6 +215,10 @@ public:
     bool IsItemFundable(const GameEngineItemDefinition& item, const GameEngineStoreItemPrices& prices) const;
     bool IsFundable(const std::string& currency, int price) const;
     void GrantItem(const GameEngineItemDefinition& item, OnDone result = {}, OnScriptError error = {});
+    /// A reward earned offline, or by another account on this device, is granted once the player is logged in: what
+    /// it unlocks waits for the server's copy. Otherwise nothing is asked and nobody called back. A grant under way is
+    /// not asked again, and all who asked for it hear its one answer; a failed one may be asked anew.
+    void GrantIfOnlyCached(const GameEngineItemDefinition& reward, OnDone result = {}, OnScriptError error = {});
     /// One at a time: a purchase begun while another runs fails at once.
     void PurchaseItem(const StoreItemPtr& storeItem, OnDone success, OnPurchaseError failure);
     void PurchaseItem(GameEngineItemDefinition* item, OnDone success, OnPurchaseError failure);
@@ -317,6 +321,11 @@ private:
         OnPurchaseError failure;
     };
 
+    struct GrantCaller {
+        OnDone result;
+        OnScriptError error;
+    };
+
     static GameEnginePlayerAccountPlayFab& Adapter();
     void ListPurchaseCurrencies();
     void WritePlayerEventWithLocation(const std::string& name, Json data);
@@ -342,6 +351,8 @@ private:
     void PurchaseItemWithVirtualCurrency(GameEngineItemDefinition& item, const GameEngineStoreItemPrices& prices,
                                          const GameEngineStoreItem* storeItem);
     void FailPurchase(const std::string& text, bool insufficientFunds = false);
+    /// Ends the grant under way of that item, and answers who waited for it.
+    std::vector<GrantCaller> TakeGrantCallers(const std::string& itemID);
     const GameEngineStore* FindStoreWithPurchasableItem(const StoreIds& storeIDs,
                                                         const CurrencyCodes* currencies) const;
 
@@ -361,6 +372,7 @@ private:
     std::map<std::string, SpritePtr> avatarCache;
     std::vector<std::unique_ptr<GameEngineStore>> stores;
     std::optional<PendingPurchase> pendingPurchase;
+    std::map<std::string, std::vector<GrantCaller>> grantsUnderWay;  // by item id
     std::map<std::string, LeaderboardResultsPtr> leaderboardCache;
     std::map<std::string, DateTime> leaderboardCacheResetTime;
     bool isUpdatingEventCollections = false;

@@ -220,6 +220,43 @@ TEST_F(Economy, EveryFailedRequestCallsBackOnceAndLeavesTheServerAsItWas) {
     }
 }
 
+TEST_F(Economy, ARewardOnlyThisDeviceRemembersIsAskedOnceWhileUnderWayAndEveryCallerHearsTheAnswer) {
+    GameEngineItemDefinition& reward = Item("played_tutorial");
+    // Earned offline, or by another account here: the server has not heard of it.
+    reward.SetCacheUnlockForOffline();
+    ASSERT_FALSE(reward.unlocked());
+    const std::vector<std::string>& requests = RecordRequests();
+    const auto grants = [&] { return std::ranges::count(requests, "GrantItem"); };
+    const auto ask = [&](Outcome& outcome) {
+        Account().GrantIfOnlyCached(reward, outcome.Success(), outcome.Failure());
+    };
+
+    Faults().FailNext("GrantItem");
+    Outcome failedFirst, failedSecond;
+    ask(failedFirst);
+    ask(failedSecond);
+    Settle();
+    EXPECT_EQ(grants(), 1);
+    EXPECT_TRUE(failedFirst.Failed());
+    EXPECT_TRUE(failedSecond.Failed());
+    EXPECT_FALSE(reward.unlocked());
+
+    Outcome grantedFirst, grantedSecond;
+    ask(grantedFirst);
+    ask(grantedSecond);
+    EXPECT_EQ(grants(), 2) << "a failed grant is asked anew";
+    Settle();
+    EXPECT_TRUE(grantedFirst.Succeeded());
+    EXPECT_TRUE(grantedSecond.Succeeded());
+    EXPECT_TRUE(reward.unlocked());
+
+    Outcome late;
+    ask(late);
+    Settle();
+    EXPECT_EQ(grants(), 2);
+    EXPECT_EQ(late.successes + late.failures, 0) << "nothing is left to grant";
+}
+
 TEST_F(Economy, ConsumingIsLocalAtOnceAndStaysSoIfTheRequestFails) {
     GameEngineItemDefinition& item = Item("cameras");
     for (const bool fails : {false, true}) {

@@ -1,7 +1,6 @@
 #include "content/items/item_ids.h"
 #include "engine/ui/selectable.h"
 #include "game/account/network_manager.h"
-#include "game/menus_front/modes/menu_game_mode.h"
 #include "game/services/at_main_menu_test.h"
 #include "online/local/faults.h"
 #include "online/realtime.h"
@@ -69,33 +68,6 @@ TEST_F(MainMenuTest, ATutorialRiddenOfflineIsGrantedAtTheNextLoginAndNeverAgain)
         EXPECT_TRUE(Tutorial().unlocked()) << "start " << start;
         EXPECT_EQ(grants(), 0) << "start " << start;
     }
-}
-
-TEST_F(MainMenuTest, AGrantIsAskedOnceWhileUnderWayAndAgainOnlyAfterItFailed) {
-    RideTutorialOffline();
-    LogIn();
-    const std::vector<std::string>& requests = RecordRequests();
-    const auto grants = [&] { return std::ranges::count(requests, "GrantItem"); };
-    int answers = 0;
-
-    Faults().FailNext("GrantItem");
-    GrantIfOnlyCached(Tutorial(), [&] { ++answers; });
-    Settle();
-    EXPECT_EQ(grants(), 1);
-    EXPECT_EQ(answers, 0);
-    EXPECT_FALSE(Tutorial().unlocked());
-
-    GrantIfOnlyCached(Tutorial(), [&] { ++answers; });
-    GrantIfOnlyCached(Tutorial(), [&] { ++answers; });
-    EXPECT_EQ(grants(), 2);
-    Settle();
-    EXPECT_EQ(answers, 2);
-    EXPECT_TRUE(Tutorial().unlocked());
-
-    GrantIfOnlyCached(Tutorial(), [&] { ++answers; });
-    Settle();
-    EXPECT_EQ(grants(), 2);
-    EXPECT_EQ(answers, 2);
 }
 
 TEST_F(MainMenuTest, ATutorialRiddenOfflineCountsAtLoginAndQuickGameOpensAsSoonAsItIsGranted) {

@@ -15,7 +15,6 @@
 #include "game/menu_framework/menu_manager.h"
 #include "game/menus_front/base/dialog.h"
 #include "game/menus_front/base/menu_main.h"
-#include "game/menus_front/modes/menu_game_mode.h"
 #include "game/services/analytics/game_engine_analytics.h"
 #include "game/services/engagement/game_engine_push_notification.h"
 
@@ -103,7 +102,7 @@ void MenuMain::TryLogin() {
 void MenuMain::OnPlayerLogin(const LoginResult& result) {
     if (!Account().IsUserLoggedIn() || result.error) return OnConnectionFailed(&result, std::nullopt);
     // Before the buttons show: a tutorial ridden offline counts for them from now on, and the server is told of it.
-    GrantIfOnlyCached(*menuManager->rewardPlayedTutorial);
+    Account().GrantIfOnlyCached(*menuManager->rewardPlayedTutorial);
     if (IsGameServerConnected()) return OnConnectionSuccess();
     isWaitingForGameServer = true;
     ShowSpinner("CONNECTING TO GAME SERVER...");

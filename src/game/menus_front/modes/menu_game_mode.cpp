@@ -1,10 +1,7 @@
 #include "game/menus_front/modes/menu_game_mode.h"
 
-#include <map>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/run_local.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "game/account/currency_label_representation.h"
@@ -27,12 +24,6 @@ constexpr float kDropMetres = 0.75f;
 
 PlayerAccount& Account() {
     return *PlayerAccount::Instance();
-}
-
-/// What waits for each reward that has been asked of the server and not yet answered, by item id.
-std::map<std::string, std::vector<std::function<void()>>>& GrantsUnderWay() {
-    static RunLocal<std::map<std::string, std::vector<std::function<void()>>>> grants;
-    return *grants;
 }
 
 /// The coins that a video pays this player, if the button is to name them.
@@ -99,10 +90,11 @@ void MenuGameMode::OnMenuOpen() {
     }
     UpdateButtons();
     // A tutorial ridden offline in this run is not counted again, and the server would never hear of it. Its grant
-    // may still be under way from the login, so the buttons follow the answer.
-    GrantIfOnlyCached(*rewardPlayedTutorial, Bind([this] {
+    // may still be under way from the login, so the buttons follow the answer, whichever it is.
+    const auto refresh = Bind([this](const auto&...) {
         if (IsOpen()) UpdateButtons();
-    }));
+    });
+    Account().GrantIfOnlyCached(*rewardPlayedTutorial, refresh, refresh);
     if (Account().IsUserLoggedIn() && !NetworkManager::IsConnected()) network.Connect();
     UpdateFreeCoinsLabel();
 }
@@ -197,22 +189,6 @@ void MenuGameMode::UpdateAutoplay() {
         if (button->isEnabled && !dynamic_cast<MenuButtonGameModeFreeCoins*>(button))
             tickets.insert(tickets.end(), size_t(button->autoPlayWeight), button);
     if (!tickets.empty()) GameRandom().Pick(tickets)->OnClicked();
-}
-
-void GrantIfOnlyCached(const GameEngineItemDefinition& reward, std::function<void()> granted) {
-    PlayerAccount& account = *PlayerAccount::Instance();
-    if (!reward.unlockedOrOfflineCacheUnlocked() || reward.unlocked() || !account.IsUserLoggedIn()) return;
-    const auto [waiting, isAsked] = GrantsUnderWay().try_emplace(reward.itemID);
-    if (granted) waiting->second.push_back(std::move(granted));
-    if (!isAsked) return;
-
-    const auto onGranted = [id = reward.itemID] {
-        const std::vector<std::function<void()>> callbacks = std::move(GrantsUnderWay()[id]);
-        GrantsUnderWay().erase(id);
-        for (const auto& callback : callbacks) callback();
-    };
-    // A failed grant may be asked again, by the next login or opening.
-    account.GrantItem(reward, onGranted, [id = reward.itemID](const auto&) { GrantsUnderWay().erase(id); });
 }
 
 }  // namespace fw

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,10 +53,5 @@ private:
 
     Vec3 bikePosition;  // local, as the scene placed it
 };
-
-/// A first-run reward earned offline, or by another account on this device, is granted once the player is logged in:
-/// the menus that it unlocks wait for the server's copy, and `granted` runs when it has arrived. While a grant is under
-/// way it is not asked again.
-void GrantIfOnlyCached(const GameEngineItemDefinition& reward, std::function<void()> granted = {});
 
 }  // namespace fw

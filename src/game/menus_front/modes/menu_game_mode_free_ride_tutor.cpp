@@ -87,7 +87,7 @@ bool IsWithinReach(const BikeDefinition& bike) {
 
 void MenuGameModeFreeRide::IntroduceTraining() {
     const GameEngineItemDefinition& opened = *menuGameModeSelect->rewardOpenedTrainingMenu;
-    if (opened.unlockedOrOfflineCacheUnlocked()) return GrantIfOnlyCached(opened);
+    if (opened.unlockedOrOfflineCacheUnlocked()) return PlayerAccount::Instance()->GrantIfOnlyCached(opened);
     ShowTutorDialog("TRAINING", {"Hi again! Here you can train the levels", "before you battle against other players.",
                                  " ", "HAVE FUN!!"});
     Items::Instance()->AccountForReward(RewardConditionType::OpenedTrainingMenu);

@@ -1,0 +1,138 @@
+#include "drive/command_line.h"
+
+#include <iostream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/temp_folder.h"
+#include "engine/core/text.h"
+
+namespace fw::drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// What a program printed and how it ended.
+struct Ending {
+    int status = 0;
+    std::vector<std::string> out, err;
+};
+
+/// Runs one of the two command lines, on these words after the program's name, and keeps what it prints.
+template <class Program>
+Ending Run(const std::string& name, const std::vector<std::string>& words, Program program) {
+    std::vector<const char*> argv = {name.c_str()};
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    std::ostringstream out, err;
+    std::streambuf* const oldOut = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* const oldErr = std::cerr.rdbuf(err.rdbuf());
+    Ending ending;
+    ending.status = program(int(argv.size()), argv.data());
+    std::cout.rdbuf(oldOut);
+    std::cerr.rdbuf(oldErr);
+    ending.out = Split(Trim(out.str()), '\n');
+    ending.err = Split(Trim(err.str()), '\n');
+    return ending;
+}
+
+Ending RunDriver(const std::vector<std::string>& words) {
+    return Run("freewheel-drive", words, RunCommandLine);
+}
+
+Ending RunGame(const std::vector<std::string>& words) {
+    return Run("freewheel", words, [](int argc, const char* const* argv) {
+        Options options;
+        return ReadGameCommandLine(argc, argv, options).value_or(EXIT_SUCCESS);
+    });
+}
+
+class CommandLineTest : public testing::Test {
+protected:
+    CommandLineTest() { create_directory(folder.Path() / "saves"); }
+
+    std::string In(const std::string& name) const { return (folder.Path() / name).string(); }
+
+    LogCapture log;
+    const TempFolder folder;
+};
+
+struct Refusal {
+    std::vector<std::string> words;
+    std::string error;
+};
+
+TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateOrFileWithOneLine) {
+    const Refusal cases[] = {
+        {{"--seed", "-1", "levels"}, "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616", "levels"}, "--seed: expected a whole number"},
+        {{"--seed", "1e3", "levels"}, "--seed: expected a whole number"},
+        {{"--now", "0001-01-01T00:00:00+01:00", "levels"}, "--now: expected a date inside the years 1 to 9999"},
+        {{"--now", "9999-12-31T23:00:00-05:00", "levels"}, "--now: expected a date inside the years 1 to 9999"},
+        {{"--now", "2026-02-30", "levels"}, "--now: expected a date such as"},
+        {{"--size", "nanxnan", "levels"}, "--size: expected WxH"},
+        {{"--size", "-1280x720", "levels"}, "--size: expected WxH"},
+        {{"--backend-db", In("saves"), "levels"}, "--backend-db: " + In("saves") + " is a folder, not a file"},
+        {{"--backend-db", In("lost/backend.sqlite"), "levels"}, "--backend-db: there is no folder " + In("lost")},
+        // Not even the superuser may make a file there.
+        {{"--backend-db", "/proc/self/backend.sqlite", "levels"},
+         "--backend-db: cannot write to the folder /proc/self"},
+        {{"monkey", "--minutes", "nan"}, "--minutes: expected a number above 0, not nan"},
+        {{"monkey", "--minutes", "inf"}, "--minutes: expected a number above 0, not inf"},
+        {{"monkey", "--minutes", "-1"}, "--minutes: expected a number above 0, not -1"},
+        {{"monkey", "--minutes", "0.01", "--fail-rate", "nan"}, "--fail-rate: expected a number from 0 to 1, not nan"},
+        {{"monkey", "--minutes", "0.01", "--fail-rate", "-0.5"},
+         "--fail-rate: expected a number from 0 to 1, not -0.5"},
+        {{"monkey", "--minutes", "0.01", "--fail-rate", "inf"}, "--fail-rate: expected a number from 0 to 1, not inf"},
+        {{"bench", "1", "--seconds", "nan"}, "--seconds: expected a number above 0, not nan"},
+        {{"bench", "1", "--seconds", "-inf"}, "--seconds: expected a number above 0, not -inf"},
+        {{"bench", "1", "--seconds", "1e39"}, "--seconds: expected a number above 0, not 1e39"},
+        {{"races", "nan"}, "COUNT: Value nan not in range 1 to 10000"},
+        {{"races", "-1"}, "COUNT: Value -1 not in range 1 to 10000"},
+        {{"races", "99999999999"}, "COUNT: Value 99999999999 not in range 1 to 10000"},
+    };
+    for (const auto& [words, error] : cases) {
+        SCOPED_TRACE(Join(words, " "));
+        const Ending ending = RunDriver(words);
+        EXPECT_NE(ending.status, EXIT_SUCCESS);
+        EXPECT_THAT(ending.err, ElementsAre(StartsWith("freewheel-drive: " + error)));
+        ASSERT_FALSE(ending.out.empty());
+        const Json answer = *ParseJson(ending.out.back());
+        EXPECT_EQ(answer.value("ok", true), false);
+        EXPECT_THAT(answer.value("error", ""), HasSubstr(error));
+    }
+}
+
+TEST_F(CommandLineTest, TheGameRefusesABadFileOrSizeWithOneLine) {
+    const Refusal cases[] = {
+        {{"--backend-db", In("saves")}, "--backend-db: " + In("saves") + " is a folder, not a file"},
+        {{"--backend-db", In("lost/backend.sqlite")}, "--backend-db: there is no folder " + In("lost")},
+        {{"--backend-db", "/proc/self/backend.sqlite"}, "--backend-db: cannot write to the folder /proc/self"},
+        {{"--size", "nanx720"}, "--size: expected WxH"},
+        {{"--size", "1280x-720"}, "--size: expected WxH"},
+    };
+    for (const auto& [words, error] : cases) {
+        SCOPED_TRACE(Join(words, " "));
+        const Ending ending = RunGame(words);
+        EXPECT_NE(ending.status, EXIT_SUCCESS);
+        EXPECT_THAT(ending.err, ElementsAre(StartsWith("freewheel: " + error)));
+    }
+}
+
+TEST_F(CommandLineTest, TheEndsOfEachRangeAreTaken) {
+    const DriveOptions options = ParseDriveOptions(
+        fmt::format("--seed 18446744073709551615 --now 0001-01-01T00:00:01Z --backend-db {}", In("saves/new.sqlite")));
+    EXPECT_EQ(options.seed, std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(options.now.ToIso8601(), "0001-01-01T00:00:01Z");
+    EXPECT_EQ(ParseDriveOptions("--seed 0").seed, 0u);
+    EXPECT_EQ(RunGame({"--backend-db", In("saves/new.sqlite"), "--size", "240x8192"}).status, EXIT_SUCCESS);
+}
+
+}  // namespace
+}  // namespace fw::drive
