@@ -37,9 +37,14 @@ std::string CheckDatabaseFile(const std::string& text) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code error;
     if (fs::is_directory(file, error)) return fmt::format("{} is a folder, not a file", text);
-    if (!fs::is_directory(folder, error)) return fmt::format("there is no folder {}", folder.string());
+    // A missing folder is made, as the files folder is, inside the nearest one that is there.
+    fs::path existing = folder;
+    while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
+    if (existing.empty()) existing = ".";
+    if (!fs::is_directory(existing, error)) return fmt::format("there is no folder {}", folder.string());
     // Beside the file go its journals, so the folder must take new files.
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return fmt::format("cannot write to the folder {}", folder.string());
+    if (access(existing.c_str(), W_OK | X_OK) != 0)
+        return fmt::format("cannot write to the folder {}", existing.string());
     if (fs::exists(file, error) && access(file.c_str(), R_OK | W_OK) != 0)
         return fmt::format("cannot read and write {}", text);
     return {};

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/temp_folder.h"
 #include "engine/core/text.h"
+#include "engine/platform/files.h"
 
 namespace fw::drive {
 namespace {
@@ -55,7 +56,10 @@ Ending RunGame(const std::vector<std::string>& words) {
 
 class CommandLineTest : public testing::Test {
 protected:
-    CommandLineTest() { create_directory(folder.Path() / "saves"); }
+    CommandLineTest() {
+        create_directory(folder.Path() / "saves");
+        WriteFileAtomically(folder.Path() / "a-file", "");
+    }
 
     std::string In(const std::string& name) const { return (folder.Path() / name).string(); }
 
@@ -79,7 +83,7 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateOrFileWithOneLine) {
         {{"--size", "nanxnan", "levels"}, "--size: expected WxH"},
         {{"--size", "-1280x720", "levels"}, "--size: expected WxH"},
         {{"--backend-db", In("saves"), "levels"}, "--backend-db: " + In("saves") + " is a folder, not a file"},
-        {{"--backend-db", In("lost/backend.sqlite"), "levels"}, "--backend-db: there is no folder " + In("lost")},
+        {{"--backend-db", In("a-file/backend.sqlite"), "levels"}, "--backend-db: there is no folder " + In("a-file")},
         // Not even the superuser may make a file there.
         {{"--backend-db", "/proc/self/backend.sqlite", "levels"},
          "--backend-db: cannot write to the folder /proc/self"},
@@ -112,7 +116,7 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateOrFileWithOneLine) {
 TEST_F(CommandLineTest, TheGameRefusesABadFileOrSizeWithOneLine) {
     const Refusal cases[] = {
         {{"--backend-db", In("saves")}, "--backend-db: " + In("saves") + " is a folder, not a file"},
-        {{"--backend-db", In("lost/backend.sqlite")}, "--backend-db: there is no folder " + In("lost")},
+        {{"--backend-db", In("a-file/backend.sqlite")}, "--backend-db: there is no folder " + In("a-file")},
         {{"--backend-db", "/proc/self/backend.sqlite"}, "--backend-db: cannot write to the folder /proc/self"},
         {{"--size", "nanx720"}, "--size: expected WxH"},
         {{"--size", "1280x-720"}, "--size: expected WxH"},
@@ -132,6 +136,7 @@ TEST_F(CommandLineTest, TheEndsOfEachRangeAreTaken) {
     EXPECT_EQ(options.now.ToIso8601(), "0001-01-01T00:00:01Z");
     EXPECT_EQ(ParseDriveOptions("--seed 0").seed, 0u);
     EXPECT_EQ(RunGame({"--backend-db", In("saves/new.sqlite"), "--size", "240x8192"}).status, EXIT_SUCCESS);
+    EXPECT_EQ(RunGame({"--backend-db", In("new/folders/backend.sqlite")}).status, EXIT_SUCCESS) << "made as it opens";
 }
 
 }  // namespace

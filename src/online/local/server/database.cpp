@@ -69,11 +69,16 @@ SqlValue ReadCell(const SQLite::Column& column) {
     return column.isInteger() ? SqlValue(int64_t(column.getInt64())) : SqlValue(column.getString());
 }
 
+/// Makes the file, and its folder, where they are missing; an empty path keeps the store in memory.
+std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    return std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : file.string(),
+                                              SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+}
+
 }  // namespace
 
-Database::Database(const DatabaseSettings& settings)
-    : connection(std::make_unique<SQLite::Database>(settings.file.empty() ? ":memory:" : settings.file.string(),
-                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {
+Database::Database(const DatabaseSettings& settings) : connection(Open(settings.file)) {
     CheckExistingFile();
     connection->exec(settings.survivesPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     // This can fail while another game is making the same file; the older kind of journal is as safe.
