@@ -9,6 +9,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/inspection.h"
 #include "game/foundation/game_engine.h"
 #include "game/foundation/game_engine_audio.h"
 #include "game/foundation/game_engine_crypt.h"
@@ -156,7 +157,8 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
         Restart();
         const LogCapture log;
         WriteFileAtomically(File(), bytes);
-        GameEngine::Initialize();
+        LoadScene("Menu");
+        ASSERT_TRUE(RunUntil([] { return std::ranges::count(ui::VisibleTexts(), "LET'S RIDE") > 0; })) << damage;
 
         EXPECT_EQ(ReadFile(File().string() + ".damaged"), bytes) << damage;
         EXPECT_TRUE(log.Contains(fmt::format("'{}' could not be read whole, so it is copied to '{}.damaged'",
