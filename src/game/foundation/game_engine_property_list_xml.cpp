@@ -126,12 +126,8 @@ void Merge(GameEnginePropertyList& list, const std::string& key, PropertyValue n
     }
 }
 
-/// Counts what a load leaves out, so that its caller can tell whether the document came in whole.
-struct Omissions {
-    int values = 0;
-};
-
-bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth, Omissions& omitted);
+/// `leftOut` counts the values that could not be read, so that the caller can tell whether the document came in whole.
+bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth, int& leftOut);
 
 /// Whatever the writer puts out as an integer: 32 bits where the number fits, else 64.
 PropertyValue ReadInteger(const std::string& text) {
@@ -140,7 +136,7 @@ PropertyValue ReadInteger(const std::string& text) {
 }
 
 /// Throws FormatError for a value that cannot be read, also for one that holds such a value.
-PropertyValue ReadValue(pugi::xml_node node, int depth, Omissions& omitted) {
+PropertyValue ReadValue(pugi::xml_node node, int depth, int& leftOut) {
     if (depth > kMaxDepth) throw FormatError("nested too deeply");
 
     if (IsElement(node, "string") || IsElement(node, "data")) {
@@ -154,13 +150,13 @@ PropertyValue ReadValue(pugi::xml_node node, int depth, Omissions& omitted) {
     if (IsElement(node, "false")) return PropertyValue(false);
     if (IsElement(node, "dict")) {
         GameEnginePropertyList nested;
-        if (!ReadDict(node, nested, depth + 1, omitted)) throw FormatError("a corrupt dict");
+        if (!ReadDict(node, nested, depth + 1, leftOut)) throw FormatError("a corrupt dict");
         return PropertyValue(std::move(nested));
     }
     if (IsElement(node, "array")) {
         PropertyArray array;
         for (pugi::xml_node child : node.children())
-            if (!IsBlankText(child)) array.push_back(ReadValue(child, depth + 1, omitted));
+            if (!IsBlankText(child)) array.push_back(ReadValue(child, depth + 1, leftOut));
         return PropertyValue(std::move(array));
     }
     LogError("GameEnginePropertyList: attempted to load a value from a non value type node: {}, {}", InnerText(node),
@@ -169,7 +165,7 @@ PropertyValue ReadValue(pugi::xml_node node, int depth, Omissions& omitted) {
 }
 
 /// A value that cannot be read costs only its own key, so that one bad entry never loses the ones after it.
-bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth, Omissions& omitted) {
+bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth, int& leftOut) {
     for (pugi::xml_node first = dict.first_child(); first.next_sibling(); first = first.next_sibling().next_sibling()) {
         if (!IsElement(first, "key")) {
             LogError("GameEnginePropertyList: the plist being loaded may be corrupt.");
@@ -179,15 +175,15 @@ bool ReadDict(pugi::xml_node dict, GameEnginePropertyList& list, int depth, Omis
         if (key.empty()) {
             LogError("GameEnginePropertyList: attempted to AddKeyValueToDict() with null objects.");
             LogError("GameEnginePropertyList: failed to add key value to dict when loading plist from dict");
-            ++omitted.values;
+            ++leftOut;
             continue;
         }
         try {
-            Merge(list, key, ReadValue(first.next_sibling(), depth, omitted));
+            Merge(list, key, ReadValue(first.next_sibling(), depth, leftOut));
         } catch (const FormatError& error) {
             LogError("GameEnginePropertyList: did not load plist value correctly for key in node: {}, skipped: {}", key,
                      error.what());
-            ++omitted.values;
+            ++leftOut;
         }
     }
     return true;
@@ -258,9 +254,9 @@ GameEnginePropertyList::Intake GameEnginePropertyList::LoadDocument(std::string_
             LogError("GameEnginePropertyList: missing root dict from plist {}", file ? "file: " + *file : "from text");
         return partly;
     }
-    Omissions omitted;
-    const bool isStructureSound = ReadDict(dict, *this, 0, omitted);
-    return isWellFormed && isStructureSound && omitted.values == 0 ? Intake::Whole : partly;
+    int leftOut = 0;
+    const bool isStructureSound = ReadDict(dict, *this, 0, leftOut);
+    return isWellFormed && isStructureSound && leftOut == 0 ? Intake::Whole : partly;
 }
 
 std::string GameEnginePropertyList::ToXml() const {
