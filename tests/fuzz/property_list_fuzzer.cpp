@@ -29,7 +29,8 @@ void Exercise(std::string_view document) {
     // Whatever the writer puts out, the reader must take back whole and as the format's rules say: a key or a value
     // that changes on the way is changed for good at the next save.
     fw::GameEnginePropertyList copy;
-    if (!copy.LoadFromString(list.ToXml()) || !fw::ReadsBackAs(list, copy)) std::abort();
+    if (copy.LoadFromString(list.ToXml()) != fw::GameEnginePropertyList::Intake::Whole || !fw::ReadsBackAs(list, copy))
+        std::abort();
 }
 
 }  // namespace

@@ -92,10 +92,11 @@ Routine GameEngineAppConfig::Download() {
     const auto download = Service<Http>().Get(appConfigFile);
     co_await Until([download] { return download->isDone; });
 
+    // A value that cannot be read costs only its own key: one typo on the host must not turn the configuration off.
     GameEnginePropertyList downloaded;
     if (!download->response.IsOk())
         ReportFailure(download->response.error);
-    else if (!downloaded.LoadFromString(download->response.body))
+    else if (downloaded.LoadFromString(download->response.body) == GameEnginePropertyList::Intake::Broken)
         ReportFailure("not a property list");
     else
         Accept(std::move(downloaded));

@@ -25,7 +25,8 @@ Routine GameEnginePatch::Download() {
 
     const HttpResponse& response = download->response;
     GameEnginePropertyList downloaded;
-    if (!response.IsOk() || !downloaded.LoadFromString(response.body)) {
+    // As for the configuration, a value that cannot be read costs only its key; what came in is kept and cached.
+    if (!response.IsOk() || downloaded.LoadFromString(response.body) == GameEnginePropertyList::Intake::Broken) {
         LogInfo("Patch: Failed to download patch, {}", response.IsOk() ? "not a property list" : response.error);
         co_return;
     }

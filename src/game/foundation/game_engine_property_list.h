@@ -73,26 +73,33 @@ public:
     const std::vector<PropertyEntry>& Entries() const { return entries; }
     void Dump(int intend) const;
 
-    /// Replaces the entries, and answers whether the whole file came in. A value that cannot be read is left out, with
-    /// a log line that names its key; of a file that was cut short or garbled, the entries before the fault are kept.
-    /// A file that exists but did not come in whole is first copied aside, as "<file>.damaged".
-    bool LoadFromFile(const std::filesystem::path& file, std::optional<std::string_view> decryptKey);
-    /// Merges an XML property list into the entries, by the same rules, and answers whether it came in whole.
-    bool LoadFromString(std::string_view text);
+    /// How much of a document came in. The reader only tells; what is good enough is each caller's to decide.
+    enum class Intake {
+        Whole,
+        Partly,  // the plist and its root dict are whole, but a value could not be read, or something follows the end
+        Broken,  // cut short, garbled, no property list, or a root dict out of step: what lay whole before is in
+    };
+
+    /// Replaces the entries. A value that cannot be read is left out, with a log line that names its key; of a file
+    /// that was cut short or garbled, the entries before the fault are kept. A file that exists but did not come in
+    /// whole is first copied aside, as "<file>.damaged".
+    Intake LoadFromFile(const std::filesystem::path& file, std::optional<std::string_view> decryptKey);
+    /// Merges an XML property list into the entries, by the same rules.
+    Intake LoadFromString(std::string_view text);
     /// A failure leaves the previous file as it was, and tells the player.
     bool SaveToFile(const std::filesystem::path& file, std::optional<std::string_view> encryptKey) const;
     std::string ToXml() const;
 
 private:
-    enum class Intake {
-        Whole,
-        Partly,  // well formed, but some of it could not be read
-        Broken,  // cut short or garbled: what lay whole before the fault is in
+    struct Reading {
+        Intake intake = Intake::Broken;
+        int valuesLeftOut = 0;
+        bool isFollowedByMore = false;  // bytes after the end of a whole plist
     };
 
     /// `file` is only for the messages.
-    Intake LoadDocument(std::string_view bytes, const std::optional<std::string>& file);
-    Intake LoadCiphered(std::string_view bytes, std::string_view key, const std::filesystem::path& file);
+    Reading LoadDocument(std::string_view bytes, const std::optional<std::string>& file);
+    Reading LoadCiphered(std::string_view bytes, std::string_view key, const std::filesystem::path& file);
 
     std::vector<PropertyEntry> entries;       // in the order of adding
     std::map<std::string, size_t> positions;  // by lower-case key

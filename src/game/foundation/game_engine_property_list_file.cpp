@@ -12,8 +12,28 @@ std::filesystem::path DamagedCopyOf(const std::filesystem::path& file) {
     return file.string() + ".damaged";
 }
 
+std::string Count(size_t count, std::string_view one, std::string_view many) {
+    return fmt::format("{} {}", count, count == 1 ? one : many);
+}
+
+std::string WhatIsKept(GameEnginePropertyList::Intake intake, int valuesLeftOut, bool isFollowedByMore,
+                       size_t entriesKept) {
+    if (intake == GameEnginePropertyList::Intake::Broken)
+        return entriesKept == 0
+                   ? std::string("nothing could be read from it")
+                   : Count(entriesKept, "entry before the fault is kept", "entries before the fault are kept");
+
+    const std::string after = "the damage lies after the end of the document";
+    if (valuesLeftOut == 0) return fmt::format("{}, so every entry is kept ({} in all)", after, entriesKept);
+    const std::string leftOut =
+        Count(size_t(valuesLeftOut), "value that could not be read is", "values that could not be read are") +
+        " left out";
+    return fmt::format("{}{}; {}", isFollowedByMore ? after + ", and " : "", leftOut,
+                       Count(entriesKept, "entry is kept", "entries are kept"));
+}
+
 /// The newest damaged copy of a file, beside it, so that the save that follows a failed load loses nothing for good.
-void KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes, size_t entriesKept) {
+void KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes, const std::string& whatIsKept) {
     const std::filesystem::path copy = DamagedCopyOf(file);
     try {
         WriteFileAtomically(copy, bytes);
@@ -23,9 +43,7 @@ void KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes, 
         return;
     }
     LogWarning("GameEnginePropertyList: '{}' could not be read whole, so it is copied to '{}'; {}", file.string(),
-               copy.string(),
-               entriesKept == 0 ? std::string("nothing could be read from it")
-                                : fmt::format("{} entries before the fault are kept", entriesKept));
+               copy.string(), whatIsKept);
 }
 
 /// A file that is there but cannot be read, as one of another user's, is moved out of the way of the next save.
@@ -42,39 +60,41 @@ void MoveAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool GameEnginePropertyList::LoadFromFile(const std::filesystem::path& file,
-                                          std::optional<std::string_view> decryptKey) {
+GameEnginePropertyList::Intake GameEnginePropertyList::LoadFromFile(const std::filesystem::path& file,
+                                                                    std::optional<std::string_view> decryptKey) {
     Clear();
     if (std::error_code error; !std::filesystem::exists(file, error)) {
         LogInfo("GameEnginePropertyList: File not found: '{}'", file.string());
-        return false;
+        return Intake::Broken;
     }
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) {
         MoveAside(file);
-        return false;
+        return Intake::Broken;
     }
 
-    Intake intake = Intake::Broken;
-    if (!bytes->empty()) intake = decryptKey ? LoadCiphered(*bytes, *decryptKey, file) : LoadDocument(*bytes, file);
-    if (intake != Intake::Whole) KeepDamagedCopy(file, *bytes, Entries().size());
-    return intake == Intake::Whole;
+    Reading reading;
+    if (!bytes->empty()) reading = decryptKey ? LoadCiphered(*bytes, *decryptKey, file) : LoadDocument(*bytes, file);
+    if (reading.intake != Intake::Whole)
+        KeepDamagedCopy(file, *bytes,
+                        WhatIsKept(reading.intake, reading.valuesLeftOut, reading.isFollowedByMore, Entries().size()));
+    return reading.intake;
 }
 
-GameEnginePropertyList::Intake GameEnginePropertyList::LoadCiphered(std::string_view bytes, std::string_view key,
-                                                                    const std::filesystem::path& file) {
+GameEnginePropertyList::Reading GameEnginePropertyList::LoadCiphered(std::string_view bytes, std::string_view key,
+                                                                     const std::filesystem::path& file) {
     GameEngineCrypt::Initialize();  // the cipher is a service, made for the first file that needs it
     const std::optional<std::string> text = GameEngineCrypt::decrypt(bytes, key);
     if (text) {
-        const Intake intake = LoadDocument(*text, file.string());
-        if (intake != Intake::Broken) return intake;
+        const Reading reading = LoadDocument(*text, file.string());
+        if (reading.intake != Intake::Broken) return reading;
         // Cut on a block boundary, a file can end on a byte that passes for padding: then every block is text.
         Clear();
     } else {
         LogInfo("GameEnginePropertyList: Can't decrypt file");
     }
     const std::optional<std::string> blocks = GameEngineCrypt::decryptWholeBlocks(bytes, key);
-    return blocks ? LoadDocument(*blocks, file.string()) : Intake::Broken;
+    return blocks ? LoadDocument(*blocks, file.string()) : Reading{};
 }
 
 bool GameEnginePropertyList::SaveToFile(const std::filesystem::path& file,

@@ -14,8 +14,9 @@ namespace {
 constexpr int kMaxDepth = 64;
 /// Comments and processing instructions count as nodes when a dict is paired up. White space between elements does
 /// not, but the whole text of an element is kept, so that a key of white space only reads back as it was written.
+/// Text outside the root is kept too, so that stray bytes after the end of a document show.
 constexpr unsigned kParseOptions =
-    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
 /// Stands behind the last closed tag of a damaged document, to show which elements were still open there.
 constexpr const char* kFaultMark = "freewheel-fault";
 constexpr std::string_view kXmlWhiteSpace = " \t\n\r";
@@ -73,20 +74,29 @@ pugi::xml_node RootDict(pugi::xml_node document) {
 }
 
 /// The parser keeps every node that it had begun when it met a fault, so an element that the fault went through looks
-/// whole. Parsed again up to the last tag before the fault, with a mark behind it, the document shows which elements
-/// were still open there: of the root dict's children, those before the open one lay whole. Nothing when the mark
-/// could not be placed, as inside a comment.
-std::optional<size_t> WholeChildrenOfRootDict(std::string_view readBeforeFault) {
-    const size_t tagEnd = readBeforeFault.rfind('>');
-    std::string probe(readBeforeFault.substr(0, tagEnd == readBeforeFault.npos ? 0 : tagEnd + 1));
-    probe += fmt::format("<{}/>", kFaultMark);
-    pugi::xml_document document;
-    document.load_buffer(probe.data(), probe.size(), kParseOptions);
+/// whole. Parsed again up to a point before the fault, with a mark there, the document shows which elements were
+/// still open at that point. Null when the mark could not be placed, as inside a comment.
+pugi::xml_node PlaceFaultMark(pugi::xml_document& probe, std::string_view before) {
+    const std::string text = fmt::format("{}<{}/>", before, kFaultMark);
+    probe.load_buffer(text.data(), text.size(), kParseOptions);
 
-    pugi::xml_node mark = document;
+    pugi::xml_node mark = probe;
     while (mark.last_child()) mark = mark.last_child();
-    if (!IsElement(mark, kFaultMark)) return std::nullopt;
-    const pugi::xml_node dict = RootDict(document);
+    return IsElement(mark, kFaultMark) ? mark : pugi::xml_node();
+}
+
+/// Behind the last tag that the parser read whole before the fault.
+std::string_view UpToTheLastTag(std::string_view readBeforeFault) {
+    const size_t tagEnd = readBeforeFault.rfind('>');
+    return readBeforeFault.substr(0, tagEnd == readBeforeFault.npos ? 0 : tagEnd + 1);
+}
+
+/// Of the root dict's children, those before the one that was open at the fault lay whole.
+std::optional<size_t> WholeChildrenOfRootDict(std::string_view readBeforeFault) {
+    pugi::xml_document probe;
+    const pugi::xml_node mark = PlaceFaultMark(probe, UpToTheLastTag(readBeforeFault));
+    if (!mark) return std::nullopt;
+    const pugi::xml_node dict = RootDict(probe);
     pugi::xml_node open = mark;
     while (open && open.parent() != dict) open = open.parent();
     if (!dict || !open) return std::numeric_limits<size_t>::max();  // the dict had closed
@@ -94,6 +104,30 @@ std::optional<size_t> WholeChildrenOfRootDict(std::string_view readBeforeFault) 
     size_t whole = 0;
     for (pugi::xml_node before = open.previous_sibling(); before; before = before.previous_sibling()) ++whole;
     return whole;
+}
+
+/// Whether a mark placed at the end of `before` lies on the top level, behind a plist element.
+bool FollowsAPlist(std::string_view before) {
+    pugi::xml_document probe;
+    pugi::xml_node outermost = PlaceFaultMark(probe, before);
+    while (outermost && outermost.parent() != probe) outermost = outermost.parent();
+    for (pugi::xml_node node = outermost.previous_sibling(); node; node = node.previous_sibling())
+        if (IsElement(node, "plist")) return true;
+    return false;
+}
+
+/// The first plist element on the top level, when it had closed before any fault. What follows it, such as the tail
+/// of a torn write, is not the document's. The markup that the parser failed on begins at the last "<" before the
+/// fault, unless that "<" is text inside a comment; then the last tag read whole lies behind the plist too.
+pugi::xml_node FirstWholePlist(const pugi::xml_document& document, bool isWellFormed,
+                               std::string_view readBeforeFault) {
+    const pugi::xml_node plist = document.child("plist");
+    if (!plist || isWellFormed || plist.next_sibling()) return plist;
+
+    const size_t lastMarkup = readBeforeFault.rfind('<');
+    const std::string_view beforeTheMarkup =
+        readBeforeFault.substr(0, lastMarkup == readBeforeFault.npos ? 0 : lastMarkup);
+    return FollowsAPlist(beforeTheMarkup) || FollowsAPlist(UpToTheLastTag(readBeforeFault)) ? plist : pugi::xml_node();
 }
 
 /// Leaves out the entry of the root dict that a fault went through, and whatever the parser read after it.
@@ -227,36 +261,51 @@ void WriteDict(pugi::xml_node parent, const GameEnginePropertyList& list) {
 
 }  // namespace
 
-bool GameEnginePropertyList::LoadFromString(std::string_view text) {
-    return LoadDocument(text, std::nullopt) == Intake::Whole;
+GameEnginePropertyList::Intake GameEnginePropertyList::LoadFromString(std::string_view text) {
+    return LoadDocument(text, std::nullopt).intake;
 }
 
-GameEnginePropertyList::Intake GameEnginePropertyList::LoadDocument(std::string_view bytes,
-                                                                    const std::optional<std::string>& file) {
+GameEnginePropertyList::Reading GameEnginePropertyList::LoadDocument(std::string_view bytes,
+                                                                     const std::optional<std::string>& file) {
+    // The parser takes a NUL for the end of the text, so what follows one is not the document's either.
+    const std::string_view text = bytes.substr(0, bytes.find('\0'));
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), kParseOptions);
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), kParseOptions);
     const bool isWellFormed = bool(parsed);
     // The parser's offset is that of the character where it stopped, which may be the one that closes a tag.
-    if (!isWellFormed) DropWhatTheFaultCut(document, bytes.substr(0, size_t(parsed.offset) + 1));
-    const Intake partly = isWellFormed ? Intake::Partly : Intake::Broken;
+    const std::string_view readBeforeFault = text.substr(0, isWellFormed ? 0 : size_t(parsed.offset) + 1);
 
     // Malformed XML says nothing of its own; the frame around the entries is checked aloud only where it is whole.
-    const pugi::xml_node root = document.last_child();
+    Reading reading;
+    pugi::xml_node root = document.last_child();
+    bool isFrameWhole = isWellFormed && IsElement(root, "plist");
+    if (isFrameWhole) {
+        reading.isFollowedByMore = text.size() < bytes.size();
+    } else if (const pugi::xml_node plist = FirstWholePlist(document, isWellFormed, readBeforeFault)) {
+        root = plist;
+        isFrameWhole = reading.isFollowedByMore = true;
+    } else if (!isWellFormed) {
+        DropWhatTheFaultCut(document, readBeforeFault);
+    }
+    if (reading.isFollowedByMore)
+        LogWarning("GameEnginePropertyList: something follows the end of the plist{}, and is left out",
+                   file ? " in " + *file : " text");
     if (!IsElement(root, "plist")) {
-        if (isWellFormed)
+        if (isWellFormed && root)  // an empty document says nothing either
             LogError("GameEnginePropertyList: plist file missing <plist> nodes.{}", file.value_or(" (text)"));
-        return partly;
+        return reading;
     }
     const pugi::xml_node dict = FirstNonBlankChild(root);
-    if (!dict) return partly;
+    if (!dict) return reading;
     if (!IsElement(dict, "dict")) {
-        if (isWellFormed)
+        if (isFrameWhole)
             LogError("GameEnginePropertyList: missing root dict from plist {}", file ? "file: " + *file : "from text");
-        return partly;
+        return reading;
     }
-    int leftOut = 0;
-    const bool isStructureSound = ReadDict(dict, *this, 0, leftOut);
-    return isWellFormed && isStructureSound && leftOut == 0 ? Intake::Whole : partly;
+    const bool isPairingSound = ReadDict(dict, *this, 0, reading.valuesLeftOut);
+    if (isFrameWhole && isPairingSound)
+        reading.intake = reading.valuesLeftOut == 0 && !reading.isFollowedByMore ? Intake::Whole : Intake::Partly;
+    return reading;
 }
 
 std::string GameEnginePropertyList::ToXml() const {

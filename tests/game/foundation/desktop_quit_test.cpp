@@ -198,7 +198,8 @@ protected:
 
     GameEnginePropertyList OnDisk() const {
         GameEnginePropertyList list;
-        EXPECT_TRUE(list.LoadFromFile(StorageFile(), GameEngine::buildConfiguration().storageKey));
+        EXPECT_EQ(list.LoadFromFile(StorageFile(), GameEngine::buildConfiguration().storageKey),
+                  GameEnginePropertyList::Intake::Whole);
         return list;
     }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/game_engine.h"
 #include "game/foundation/game_engine_app_config.h"
 #include "game/foundation/game_engine_build_settings.h"
+#include "game/foundation/game_engine_crypt.h"
 #include "game/foundation/game_engine_download.h"
 #include "game/foundation/game_engine_patch.h"
 #include "game/foundation/game_engine_storage.h"
@@ -128,9 +129,42 @@ TEST_F(DownloadsTest, PatchIsCachedAndSurvivesNonsense) {
     }
 
     Restart();
+    const auto cache = FilesFolder() / "patch_v1.plist";
+    const std::string torn = ReadFile(cache).value() +
+                             GameEngineCrypt::encrypt("<a", GameEngine::buildConfiguration().patchCacheKey).value();
+    WriteFileAtomically(cache, torn);
+    EXPECT_EQ(ThePatch().plist.getInt("Lives", 0), 5) << "a torn write's block after the end";
+    EXPECT_EQ(ReadFile(cache.string() + ".damaged"), torn);
+
+    Restart();
     WriteFileAtomically(FilesFolder() / "patch_v1.plist", std::string(64, 'x'));
     EXPECT_TRUE(ThePatch().plist.Entries().empty());
     EXPECT_EQ(ReadFile(FilesFolder() / "patch_v1.plist.damaged"), std::string(64, 'x')) << "kept before any download";
+}
+
+TEST_F(DownloadsTest, AValueThatCannotBeReadCostsOnlyItsKey) {
+    const std::string unreadable =
+        "<key>Odd</key><integer>abc</integer><key>When</key><date>soon</date><key>Rate</key><real>fast</real>";
+    host.Serve(kConfigPath, "<plist><dict>" + unreadable +
+                                "<key>Pricing</key><dict><key>AppIsFreeOnAppStore</key><true/></dict></dict></plist>");
+    host.Serve(kPatchPath, "<plist><dict>" + unreadable + "<key>Lives</key><integer>5</integer></dict></plist>");
+    GameEngineSerializablePatchableInt lives;
+    lives.defaultValue = 3;
+    lives.patchString = "Lives";
+    Boot();
+    EXPECT_TRUE(Config().hasDownloaded);
+    EXPECT_EQ(GameEngineStorage::Instance()->appFirstInstallType, InstallType::FREE);
+    EXPECT_TRUE(ThePatch().hasDownloaded);
+    EXPECT_EQ(lives.value(), 5);
+    for (const char* key : {"Odd", "When", "Rate"})
+        EXPECT_EQ(log.Count(fmt::format("for key in node: {}, skipped", key)), 2) << "once in each download: " << key;
+
+    host.Serve(kPatchPath, kNonsense);
+    Restart();
+    Boot();
+    EXPECT_EQ(ThePatch().plist.getInt("Lives", 0), 5) << "what was kept is cached";
+    EXPECT_EQ(ThePatch().plist.Entries().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(FilesFolder() / "patch_v1.plist.damaged"));
 }
 
 TEST_F(DownloadsTest, GameStartsWhileTheHostIsSlowOrDown) {

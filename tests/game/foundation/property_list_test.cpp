@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <functional>
 #include <locale>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -15,6 +16,7 @@ namespace fw {
 namespace {
 
 using PropertyListTest = GameTest;
+using Intake = GameEnginePropertyList::Intake;
 using testing::HasSubstr;
 
 constexpr std::string_view kKey = "0123456789abcdef0123456789abcdef";
@@ -25,13 +27,13 @@ std::string Document(const std::string& pairs) {
 
 GameEnginePropertyList Loaded(const std::string& pairs) {
     GameEnginePropertyList list;
-    EXPECT_TRUE(list.LoadFromString(Document(pairs))) << pairs;
+    EXPECT_EQ(list.LoadFromString(Document(pairs)), Intake::Whole) << pairs;
     return list;
 }
 
 GameEnginePropertyList ReadBack(const GameEnginePropertyList& list) {
     GameEnginePropertyList copy;
-    EXPECT_TRUE(copy.LoadFromString(list.ToXml())) << list.ToXml();
+    EXPECT_EQ(copy.LoadFromString(list.ToXml()), Intake::Whole) << list.ToXml();
     return copy;
 }
 
@@ -129,7 +131,7 @@ TEST(PropertyList, WritesCompactXmlAndReadsItBack) {
     EXPECT_THAT(list.ToXml(), HasSubstr("<string></string><key>date</key><date>2017-05-01T10:00:00.0000120Z</date>"));
 
     GameEnginePropertyList copy;
-    ASSERT_TRUE(copy.LoadFromString(list.ToXml()));
+    ASSERT_EQ(copy.LoadFromString(list.ToXml()), Intake::Whole);
     EXPECT_EQ(copy.ToXml(), list.ToXml());
     EXPECT_EQ(copy.getString("<&>", ""), " é & ");
     EXPECT_EQ(copy.getDate("date", {}).Kind(), DateKind::Local);
@@ -170,13 +172,13 @@ TEST(PropertyList, BadDocumentsFailWithTheirMessage) {
         {"", nullptr},
         {"<plist><dict>", nullptr},
         {"<plist/>", nullptr},
-        {Document("") + "<!-- end -->", "missing <plist> nodes. (text)"},
+        {"<html><body>Please sign in to this network</body></html>", "missing <plist> nodes. (text)"},
         {"<plist><array/></plist>", "missing root dict from plist from text"},
         {Document("<!-- c --><key>k</key><true/>"), "may be corrupt"},
     };
     for (const auto& [text, message] : cases) {
         const LogCapture log;
-        EXPECT_FALSE(GameEnginePropertyList().LoadFromString(text)) << text.substr(0, 80);
+        EXPECT_EQ(GameEnginePropertyList().LoadFromString(text), Intake::Broken) << text.substr(0, 80);
         EXPECT_TRUE(message ? log.Contains(message) : log.Lines().empty()) << text.substr(0, 80);
     }
 }
@@ -205,7 +207,7 @@ TEST(PropertyList, AValueThatCannotBeReadCostsOnlyItsKey) {
         const std::string pairs = "<key>before</key><integer>1</integer><key>bad</key>" + value +
                                   "<key>after</key><dict><key>x</key><integer>y</integer>"
                                   "<key>coins</key><integer>42</integer></dict>";
-        EXPECT_FALSE(list.LoadFromString(Document(pairs))) << "not whole: " << value.substr(0, 80);
+        EXPECT_EQ(list.LoadFromString(Document(pairs)), Intake::Partly) << value.substr(0, 80);
         EXPECT_TRUE(log.Contains(message)) << value.substr(0, 80);
         EXPECT_FALSE(list.ContainsKey("bad")) << value.substr(0, 80);
         EXPECT_EQ(list.getInt("before", -1), 1) << value.substr(0, 80);
@@ -215,7 +217,7 @@ TEST(PropertyList, AValueThatCannotBeReadCostsOnlyItsKey) {
 
     const LogCapture log;
     GameEnginePropertyList list;
-    EXPECT_FALSE(list.LoadFromString(Document("<key/><true/><key>after</key><true/>")));
+    EXPECT_EQ(list.LoadFromString(Document("<key/><true/><key>after</key><true/>")), Intake::Partly);
     EXPECT_TRUE(log.Contains("AddKeyValueToDict() with null objects"));
     EXPECT_TRUE(list.getBool("after", false));
 }
@@ -308,7 +310,7 @@ TEST(PropertyList, ADocumentCutAnywhereKeepsTheEntriesThatLayWholeBeforeTheCut) 
     for (size_t cut = 0; cut < text.size(); ++cut) {
         const LogCapture log;
         GameEnginePropertyList read;
-        EXPECT_FALSE(read.LoadFromString(text.substr(0, cut)));
+        EXPECT_EQ(read.LoadFromString(text.substr(0, cut)), Intake::Broken);
         const size_t whole = size_t(std::ranges::count_if(ends, [&](size_t end) { return end <= cut; }));
         ASSERT_EQ(read.Entries().size(), whole) << text.substr(0, cut);
         for (size_t i = 0; i < whole; ++i) {
@@ -335,10 +337,45 @@ TEST(PropertyList, AGarbledDocumentKeepsTheEntriesBeforeTheFault) {
     };
     for (const auto& [text, kept] : cases) {
         GameEnginePropertyList read;
-        EXPECT_FALSE(read.LoadFromString(text)) << text;
+        EXPECT_EQ(read.LoadFromString(text), Intake::Broken) << text;
         std::vector<std::string> keys;
         for (const PropertyEntry& entry : read.Entries()) keys.push_back(entry.key);
         EXPECT_EQ(keys, kept) << text;
+    }
+}
+
+TEST(PropertyList, WhateverFollowsAWholeDocumentEveryEntryIsKept) {
+    const std::string text = Document("<key>a</key><integer>1</integer><key>b</key><dict><key>c</key><true/></dict>");
+    std::vector<std::string> tails = {"<x/>",
+                                      "<x",
+                                      "junk<y>z</y>",
+                                      "<!-- end -->",
+                                      "</plist>",
+                                      "<<<",
+                                      "<plist><dict><key>d</key>",
+                                      "<a b='>",
+                                      "<!-- a > b",
+                                      "]]>",
+                                      "<?pi",
+                                      std::string("\0<x", 3),
+                                      std::string("\0", 1)};
+    // Such as the noise of a torn write, in which the characters of markup come often.
+    std::minstd_rand random(11);
+    constexpr std::string_view kMarkup = "<>/!-?[]='\" ax";
+    for (int i = 0; i < 3000; ++i) {
+        std::string tail(1 + random() % 32, '\0');
+        for (char& each : tail) each = random() % 2 ? kMarkup[random() % kMarkup.size()] : char(1 + random() % 255);
+        if (tail.find_first_not_of(" \t\r\n") == tail.npos) tail += 'x';
+        tails.push_back(tail);
+    }
+    for (const std::string& tail : tails) {
+        const LogCapture log;
+        GameEnginePropertyList read;
+        const std::string shown = testing::PrintToString(tail);
+        EXPECT_EQ(read.LoadFromString(text + tail), Intake::Partly) << shown;
+        EXPECT_EQ(read.getInt("a", 0), 1) << shown;
+        EXPECT_TRUE(read.getBool("b/c", false)) << shown;
+        EXPECT_EQ(log.Count("something follows the end of the plist text"), 1) << shown;
     }
 }
 
@@ -358,7 +395,7 @@ with open(sys.argv[1], "wb") as file: plistlib.dump(values, file, sort_keys=Fals
     OutputOf(fmt::format("python3 '{}/exchange.py' '{}'", FilesFolder().string(), file));
 
     GameEnginePropertyList theirs;
-    ASSERT_TRUE(theirs.LoadFromFile(file, std::nullopt));
+    ASSERT_EQ(theirs.LoadFromFile(file, std::nullopt), Intake::Whole);
     list.setDate("when", DateTime::FromUtc({2026, 3, 1, 12}));
     EXPECT_EQ(theirs.ToXml(), list.ToXml());
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/inspection.h"
@@ -47,7 +48,8 @@ protected:
 
     GameEnginePropertyList OnDisk() const {
         GameEnginePropertyList list;
-        EXPECT_TRUE(list.LoadFromFile(File(), GameEngine::buildConfiguration().storageKey));
+        EXPECT_EQ(list.LoadFromFile(File(), GameEngine::buildConfiguration().storageKey),
+                  GameEnginePropertyList::Intake::Whole);
         return list;
     }
 };
@@ -133,12 +135,20 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
     const std::string& key = GameEngine::buildConfiguration().storageKey;
     const std::string good = ReadFile(File()).value();
     const std::string text = GameEngineCrypt::decrypt(good, key).value();
-    // Where an entry of the file ends: where the next one begins.
+    // Where an entry of the file ends: where the next one begins, or the root dict ends.
     const auto EndOf = [&](const std::string& entry) {
-        return text.find("<key>", text.find("<key>" + entry + "<") + 1);
+        return std::min(text.find("<key>", text.find("<key>" + entry + "<") + 1), text.rfind("</dict>"));
     };
     std::string noise(good.size(), '\0');
     std::ranges::generate(noise, [random = std::minstd_rand(7)]() mutable { return char(random()); });
+    const auto withTail = [&](const std::string& tail) { return GameEngineCrypt::encrypt(text + tail, key).value(); };
+    // A cut on a block boundary whose last byte passes for padding deciphers, less the bytes that it takes away. Here
+    // that byte begins the key after a chat's date, and the 16 bytes that it takes away end inside that date.
+    size_t chatEnd = 0;
+    for (int i = 0; i < 40 && (chatEnd + 5) % 16 != 15; ++i) chatEnd = EndOf(fmt::format("Chat_{}", i));
+    ASSERT_EQ((chatEnd + 5) % 16, 15u) << "the dates' lengths step through every place in a block";
+    const std::string paddingLike = text.substr(0, chatEnd) + "<key>\x10</key><true/>" + text.substr(chatEnd);
+    const std::string cutOnPaddingLike = GameEngineCrypt::encrypt(paddingLike, key).value().substr(0, chatEnd + 6);
 
     const struct {
         const char* damage;
@@ -152,6 +162,12 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
         {"random bytes", noise, 0},
         {"not a property list", GameEngineCrypt::encrypt(R"({"MuteAllAudio": true})", key).value(), 0},
         {"an empty file", "", 0},
+        {"cipher text cut where its last byte passes for padding", cutOnPaddingLike, chatEnd},
+        {"an empty element after the end", withTail("<x/>"), text.size()},
+        {"a tag begun after the end", withTail("<x"), text.size()},
+        {"text and an element after the end", withTail("junk<y>z</y>"), text.size()},
+        {"a torn write's block after the end", good + GameEngineCrypt::encrypt("<a", key).value(), text.size()},
+        {"a random block after the end", good + noise.substr(0, 16), text.size()},
     };
     for (const auto& [damage, bytes, textKept] : cases) {
         Restart();
@@ -175,9 +191,38 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
             << damage;
         EXPECT_EQ(Storage().installDate == installDate, keepsTheSettings) << damage;
         EXPECT_EQ(log.Contains("nothing could be read from it"), textKept == 0) << damage;
-        const size_t chatsKept = size_t(std::ranges::count_if(
-            Storage().plist.Entries(), [](const PropertyEntry& entry) { return entry.key.starts_with("Chat_"); }));
-        EXPECT_EQ(chatsKept > 0 && chatsKept<40, textKept> 0) << damage << ": the cut went through the tail";
+        EXPECT_EQ(log.Contains("the damage lies after the end of the document, so every entry is kept"),
+                  textKept == text.size())
+            << damage;
+        int chatsLyingWhole = 0;
+        while (chatsLyingWhole < 40 && EndOf(fmt::format("Chat_{}", chatsLyingWhole)) <= textKept) ++chatsLyingWhole;
+        const auto isChat = [](const PropertyEntry& entry) { return entry.key.starts_with("Chat_"); };
+        EXPECT_EQ(std::ranges::count_if(Storage().plist.Entries(), isChat), chatsLyingWhole) << damage;
+    }
+}
+
+TEST_F(StorageTest, TheWarningCountsTheValuesLeftOutAndTheEntriesKept) {
+    Storage().plist.setInt("Coins", 42);
+    Storage().Save();
+    const size_t entries = OnDisk().Entries().size();
+    const std::string key = GameEngine::buildConfiguration().storageKey;
+    const std::string odd = ReplaceAll(GameEngineCrypt::decrypt(ReadFile(File()).value(), key).value(),
+                                       "<integer>42</integer>", "<integer>4two</integer>");
+    const struct {
+        std::string text, warning;
+    } cases[] = {
+        {odd, fmt::format("; 1 value that could not be read is left out; {} entries are kept", entries - 1)},
+        {odd + "<x/>", fmt::format("; the damage lies after the end of the document, and 1 value that could not be "
+                                   "read is left out; {} entries are kept",
+                                   entries - 1)},
+    };
+    for (const auto& [text, warning] : cases) {
+        Restart();
+        const LogCapture log;
+        WriteFileAtomically(File(), GameEngineCrypt::encrypt(text, key).value());
+        EXPECT_FALSE(Storage().plist.ContainsKey("Coins"));
+        EXPECT_EQ(log.Count(warning), 1) << warning;
+        EXPECT_EQ(log.Count("for key in node: Coins, skipped"), 1) << warning;
     }
 }
 

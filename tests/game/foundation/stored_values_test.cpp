@@ -31,9 +31,11 @@ protected:
         Restart();
         const std::string_view storageKey = GameEngine::buildConfiguration().storageKey;
         GameEnginePropertyList save;
-        EXPECT_TRUE(save.LoadFromFile(File(), storageKey));
+        EXPECT_EQ(save.LoadFromFile(File(), storageKey), GameEnginePropertyList::Intake::Whole);
         GameEnginePropertyList odd;
-        EXPECT_TRUE(odd.LoadFromString("<plist><dict><key>" + key + "</key>" + value + "</dict></plist>")) << value;
+        EXPECT_EQ(odd.LoadFromString("<plist><dict><key>" + key + "</key>" + value + "</dict></plist>"),
+                  GameEnginePropertyList::Intake::Whole)
+            << value;
         save.Set(key, odd.Entries().at(0).value);
         EXPECT_TRUE(save.SaveToFile(File(), storageKey));
         return save;

@@ -13,8 +13,9 @@ protected:
     /// What the game would start with if it were killed now.
     GameEnginePropertyList OnDisk() const {
         GameEnginePropertyList list;
-        EXPECT_TRUE(list.LoadFromFile(FilesFolder() / GameEngineStorage::storageFileName,
-                                      GameEngine::buildConfiguration().storageKey));
+        EXPECT_EQ(list.LoadFromFile(FilesFolder() / GameEngineStorage::storageFileName,
+                                    GameEngine::buildConfiguration().storageKey),
+                  GameEnginePropertyList::Intake::Whole);
         return list;
     }
 };
