@@ -117,8 +117,8 @@ bool GameEngineStorage::WriteToFileAtomically(const std::filesystem::path& path,
     try {
         WriteFileAtomically(path, data);
         return true;
-    } catch (const std::system_error&) {
-        LogInfo("GameEngineStorage: failed to save {}", path.string());
+    } catch (const std::system_error& error) {
+        LogInfo("GameEngineStorage: failed to save {}: {}", path.string(), error.code().message());
         return false;
     }
 }

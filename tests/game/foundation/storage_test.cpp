@@ -95,6 +95,7 @@ TEST_F(StorageTest, FailedSaveKeepsTheOldFileAndTellsThePlayer) {
         Storage().Save();
     }
     EXPECT_EQ(OnDisk().getInt("Coins", 0), 1);
+    EXPECT_TRUE(log.Contains(fmt::format("GameEngineStorage: failed to save {}: File too large", File().string())));
     EXPECT_FALSE(Storage().plist.SaveToFile("/proc/gameData.plist", std::nullopt)) << "a read-only folder";
     EXPECT_THAT(toasts, testing::AllOf(testing::SizeIs(2), testing::Each(testing::StartsWith("Failed to save game"))));
 
