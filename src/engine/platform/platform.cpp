@@ -1,6 +1,9 @@
 #include "engine/platform/platform.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -16,14 +19,75 @@
 namespace fw {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kDeviceIdFile = "device-id";
+constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr int kDeviceIdDigits = 32;
+// An id with room for white space around it. A file may be any size, so no more than this is ever read.
+constexpr size_t kLongestDeviceIdFile = 64;  // bytes
+
+/// What the files folder holds as the device id: the id, what is wrong with it, or neither when there is none.
+struct StoredDeviceId {
+    std::string id;
+    std::string damage;
+};
 
 void PrepareFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw std::system_error(error, "cannot write to the folder " + folder.string());
+}
+
+/// Up to `limit` bytes from the start of a file, or nothing when it cannot be read (errno says why).
+std::optional<std::string> ReadStart(const fs::path& file, size_t limit) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!stream) return std::nullopt;
+    std::string bytes(limit, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, limit, stream.get()));
+    if (std::ferror(stream.get())) return std::nullopt;
+    return bytes;
+}
+
+bool IsLowerHex(std::string_view text, size_t digits) {
+    return text.size() == digits && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+StoredDeviceId ReadDeviceId(const fs::path& file) {
+    std::error_code error;
+    const fs::file_type type = fs::status(file, error).type();
+    if (type == fs::file_type::not_found) return {};
+    if (error) return {.damage = "cannot be looked at: " + error.message()};
+    if (type == fs::file_type::directory) return {.damage = "is a folder"};
+    if (type != fs::file_type::regular) return {.damage = "is not a plain file"};
+
+    const std::optional<std::string> bytes = ReadStart(file, kLongestDeviceIdFile + 1);
+    if (!bytes) return {.damage = fmt::format("cannot be read: {}", std::strerror(errno))};
+    if (bytes->empty()) return {.damage = "is empty"};
+    if (bytes->size() > kLongestDeviceIdFile) return {.damage = "is longer than an id"};
+    const std::string_view id = Trim(*bytes);
+    if (!IsLowerHex(id, kDeviceIdDigits)) return {.damage = "does not hold 32 lowercase hex digits"};
+    return {.id = std::string(id)};
+}
+
+/// Keeps the damaged file for whoever looks into a lost account, in place of the one kept before. An older folder
+/// that still holds something is not deleted, and then this file stays where it is.
+bool MoveAside(const fs::path& file, std::string_view damage) {
+    const fs::path aside = file.string() + std::string(kDamagedSuffix);
+    std::error_code error;
+    fs::remove(aside, error);
+    fs::rename(file, aside, error);
+    if (error) {
+        LogError(
+            "Platform: the device id file {} {} and cannot be moved aside ({}); the new device id will not "
+            "outlast this run",
+            file.string(), damage, error.message());
+        return false;
+    }
+    LogWarning("Platform: the device id file {} {}; moved it to {} and made a new device id", file.string(), damage,
+               aside.string());
+    return true;
 }
 
 std::string NewDeviceId() {
@@ -55,10 +119,11 @@ const std::string& Platform::DeviceId() {
     if (!deviceId.empty()) return deviceId;
 
     const auto file = FilesFolder() / kDeviceIdFile;
-    deviceId = Trim(ReadFile(file).value_or(""));
-    if (!deviceId.empty()) return deviceId;
+    StoredDeviceId stored = ReadDeviceId(file);
+    if (!stored.id.empty()) return deviceId = std::move(stored.id);
 
     deviceId = NewDeviceId();
+    if (!stored.damage.empty() && !MoveAside(file, stored.damage)) return deviceId;
     try {
         WriteFileAtomically(file, deviceId + "\n");
     } catch (const std::system_error& error) {

@@ -41,7 +41,8 @@ public:
     bool HasArgument(std::string_view argument) const;
     bool IsTv() const { return settings.isTv; }
 
-    /// Random, made once and kept in the files folder.
+    /// Random, made once and kept in the files folder as "device-id". A file that is not of an id's form is never
+    /// used: it is moved aside as "device-id.damaged", and a new id takes its place.
     const std::string& DeviceId();
     std::string DeviceModel() const;
     std::string OperatingSystem() const;
