@@ -7,6 +7,8 @@
 #include <random>
 #include <system_error>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -26,6 +28,8 @@ constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr int kDeviceIdDigits = 32;
 // An id with room for white space around it. A file may be any size, so no more than this is ever read.
 constexpr size_t kLongestDeviceIdFile = 64;  // bytes
+constexpr size_t kMachineIdDigits = 32;
+constexpr size_t kLongestMachineIdFile = 64;  // bytes
 
 /// What the files folder holds as the device id: the id, what is wrong with it, or neither when there is none.
 struct StoredDeviceId {
@@ -90,10 +94,44 @@ bool MoveAside(const fs::path& file, std::string_view damage) {
     return true;
 }
 
-std::string NewDeviceId() {
+/// The machine's 16 bytes, or nothing where it has no id: the file is missing or unreadable, or holds anything but
+/// 32 lowercase hex digits, or zeros, which stand for an id not yet made.
+std::optional<std::string> ReadMachineKey(const fs::path& file) {
+    const std::optional<std::string> bytes = ReadStart(file, kLongestMachineIdFile + 1);
+    if (!bytes || bytes->size() > kLongestMachineIdFile) return std::nullopt;
+    const std::string_view digits = Trim(*bytes);
+    if (!IsLowerHex(digits, kMachineIdDigits) || digits.find_first_not_of('0') == digits.npos) return std::nullopt;
+
+    std::string key;
+    for (size_t at = 0; at < digits.size(); at += 2)
+        key += char(std::stoi(std::string(digits.substr(at, 2)), nullptr, 16));
+    return key;
+}
+
+/// The first 16 bytes of an HMAC-SHA256 that the machine's id keys, over the user and the package: the same for
+/// every install of one user on one machine, and no clue to the machine's id itself.
+std::optional<std::string> DeriveDeviceId(const PlatformSettings& settings) {
+    const std::optional<std::string> key = ReadMachineKey(settings.machineIdFile);
+    if (!key) return std::nullopt;
+
+    // The user's number ends at the first ':', so no two pairs give the same text.
+    const std::string message = fmt::format("{}:{}", getuid(), settings.packageId);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key->data(), int(key->size()), reinterpret_cast<const unsigned char*>(message.data()),
+              message.size(), digest, &size))
+        return std::nullopt;
+
+    std::string id;
+    for (int i = 0; i < kDeviceIdDigits / 2; ++i) id += fmt::format("{:02x}", digest[i]);
+    return id;
+}
+
+std::string NewDeviceId(const PlatformSettings& settings) {
     // A run on the virtual clock must repeat. It draws from a copy, which leaves the game's own stream where it was.
     if (WallClock().IsVirtual()) return Random(~Random(GameRandom()).Next()).Hex(kDeviceIdDigits);
 
+    if (std::optional<std::string> derived = DeriveDeviceId(settings)) return std::move(*derived);
     std::random_device entropy;
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
@@ -122,7 +160,7 @@ const std::string& Platform::DeviceId() {
     StoredDeviceId stored = ReadDeviceId(file);
     if (!stored.id.empty()) return deviceId = std::move(stored.id);
 
-    deviceId = NewDeviceId();
+    deviceId = NewDeviceId(settings);
     if (!stored.damage.empty() && !MoveAside(file, stored.damage)) return deviceId;
     try {
         WriteFileAtomically(file, deviceId + "\n");

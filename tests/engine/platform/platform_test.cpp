@@ -19,15 +19,18 @@ protected:
 
     void Launch(uint64_t seed = 1) {
         RestartRuntime(seed);
-        runtime->Install(std::make_shared<Platform>(PlatformSettings{.filesFolder = folder.Path() / "files"}));
+        runtime->Install(std::make_shared<Platform>(
+            PlatformSettings{.filesFolder = folder.Path() / "files", .machineIdFile = machineIdFile}));
     }
 
     TempFolder folder;
+    const std::filesystem::path machineIdFile = folder.Path() / "machine-id";  // none until a test writes it
 };
 
 namespace fs = std::filesystem;
 
 constexpr std::string_view kId = "0123456789abcdef0123456789abcdef";
+constexpr std::string_view kMachineId = "5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9c";
 
 bool IsDeviceId(const std::string& id) {
     return std::regex_match(id, std::regex("[0-9a-f]{32}"));
@@ -110,10 +113,12 @@ TEST_F(PlatformTest, AFailedWriteKeepsTheOldContent) {
 }
 
 TEST_F(PlatformTest, TheDeviceIdBelongsToTheFilesFolder) {
+    WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
     const std::string id = GetPlatform().DeviceId();
     Launch(2);
     EXPECT_EQ(GetPlatform().DeviceId(), id);
-    EXPECT_NE(Platform().DeviceId(), id);
+    EXPECT_NE(Platform({.machineIdFile = machineIdFile}).DeviceId(), id)
+        << "on the virtual clock the seed draws a new id, never the machine";
 }
 
 TEST_F(PlatformTest, OnlyADeviceIdOfItsOwnFormIsUsedAndAnyOtherIsMovedAside) {
@@ -200,6 +205,71 @@ TEST_F(PlatformTest, ADamagedDeviceIdThatCannotBeMovedAsideStaysAndTheNewIdLasts
         EXPECT_TRUE(fs::exists(files / "device-id.damaged/inside")) << name;
         EXPECT_EQ(CountLines(caseLog, LogLevel::Error), 1) << name;
         EXPECT_EQ(caseLog.Count("cannot be moved aside"), 1) << name;
+    }
+}
+
+TEST_F(PlatformTest, ANewDeviceIdIsTheMachinesOwnForThisUserAndPackage) {
+    WallClock() = Clock();  // only the machine's clock derives an id
+    const fs::path otherMachine = folder.Path() / "other-machine-id";
+    WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
+    WriteFileAtomically(otherMachine, "5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9d\n");
+    const std::string id = Platform({.machineIdFile = machineIdFile}).DeviceId();
+    EXPECT_TRUE(IsDeviceId(id) && id != kMachineId) << id;
+
+    const struct {
+        const char* name;
+        const char* deviceId;  // nullptr: a fresh files folder
+        fs::path machine;
+        std::string packageId;
+        bool isSame;
+    } cases[] = {{"a fresh folder", nullptr, machineIdFile, "org.freewheel.game", true},
+                 {"a damaged id", "damaged", machineIdFile, "org.freewheel.game", true},
+                 {"another package", nullptr, machineIdFile, "org.freewheel.other", false},
+                 {"another machine", nullptr, otherMachine, "org.freewheel.game", false}};
+    for (const auto& [name, deviceId, machine, packageId, isSame] : cases) {
+        const fs::path files = folder.Path() / name;
+        if (deviceId) WriteFileAtomically(files / "device-id", deviceId);
+        const std::string other =
+            Platform({.filesFolder = files, .packageId = packageId, .machineIdFile = machine}).DeviceId();
+        EXPECT_TRUE(IsDeviceId(other)) << name << ": " << other;
+        EXPECT_EQ(other == id, isSame) << name << ": " << other << " beside " << id;
+    }
+}
+
+TEST_F(PlatformTest, WithoutAMachineIdANewDeviceIdIsRandom) {
+    WallClock() = Clock();  // only the machine's clock derives an id
+    WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
+    const std::string derived = Platform({.machineIdFile = machineIdFile}).DeviceId();
+
+    const std::string machineId(kMachineId);
+    const struct {
+        const char* name;
+        MakeFile make;  // nullptr: no file
+    } cases[] = {
+        {"missing", nullptr},
+        {"empty", Holding("")},
+        {"not made yet", Holding("uninitialized\n")},
+        {"zeros", Holding(std::string(32, '0') + "\n")},
+        {"upper case", Holding(ToUpper(machineId) + "\n")},
+        {"a digit short", Holding(machineId.substr(1) + "\n")},
+        {"a digit more", Holding(machineId + "0\n")},
+        {"an id, white space, then more", Holding(machineId + std::string(40, '\n') + machineId)},
+        {"not hex", Holding("g" + machineId.substr(1) + "\n")},
+        {"an id, then 1 MB",
+         [&](const fs::path& file) {
+             WriteFileAtomically(file, machineId + "\n");
+             fs::resize_file(file, 1 << 20);
+         }},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file); }},
+    };
+    for (const auto& [name, make] : cases) {
+        const fs::path machine = folder.Path() / name / "machine-id";
+        if (make) make(machine);
+        const std::string first = Platform({.machineIdFile = machine}).DeviceId();
+        const std::string second = Platform({.machineIdFile = machine}).DeviceId();
+        EXPECT_TRUE(IsDeviceId(first)) << name << ": " << first;
+        EXPECT_NE(first, second) << name;
+        EXPECT_NE(first, derived) << name;
     }
 }
 
