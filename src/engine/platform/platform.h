@@ -24,6 +24,7 @@ struct PlatformSettings {
     std::filesystem::path filesFolder;   // empty: a temporary folder that ends with the run
     std::vector<std::string> arguments;  // the command line, without the program
     std::string packageId = "org.freewheel.game";
+    std::filesystem::path machineIdFile = "/etc/machine-id";  // names the machine, for a new device id
     bool isTv = false;
     Desktop* desktop = nullptr;  // outlives the run
 };
@@ -41,7 +42,10 @@ public:
     bool HasArgument(std::string_view argument) const;
     bool IsTv() const { return settings.isTv; }
 
-    /// Random, made once and kept in the files folder.
+    /// Made once and kept in the files folder as "device-id". A new id is derived from the machine's id, the user and
+    /// the package, so that a lost file brings back the same account; without a machine id it is random, and on the
+    /// virtual clock it comes from the seed. A file that is not of an id's form is never used: it is moved aside as
+    /// "device-id.damaged", and a new id takes its place.
     const std::string& DeviceId();
     std::string DeviceModel() const;
     std::string OperatingSystem() const;

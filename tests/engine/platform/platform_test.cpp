@@ -1,5 +1,8 @@
 #include "engine/platform/platform.h"
 
+#include <regex>
+
+#include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/rating_prompt.h"
@@ -16,11 +19,40 @@ protected:
 
     void Launch(uint64_t seed = 1) {
         RestartRuntime(seed);
-        runtime->Install(std::make_shared<Platform>(PlatformSettings{.filesFolder = folder.Path() / "files"}));
+        runtime->Install(std::make_shared<Platform>(
+            PlatformSettings{.filesFolder = folder.Path() / "files", .machineIdFile = machineIdFile}));
     }
 
     TempFolder folder;
+    const std::filesystem::path machineIdFile = folder.Path() / "machine-id";  // none until a test writes it
 };
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kId = "0123456789abcdef0123456789abcdef";
+constexpr std::string_view kMachineId = "5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9c";
+
+bool IsDeviceId(const std::string& id) {
+    return std::regex_match(id, std::regex("[0-9a-f]{32}"));
+}
+
+/// Makes the device id file, or whatever stands in its place.
+using MakeFile = std::function<void(const fs::path& file)>;
+
+MakeFile Holding(std::string bytes) {
+    return [bytes](const fs::path& file) { WriteFileAtomically(file, bytes); };
+}
+
+std::string RandomBytes(int count) {
+    Random random(7);
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += char(random.Int(0, 256));
+    return bytes;
+}
+
+int CountLines(const LogCapture& log, LogLevel level) {
+    return int(std::ranges::count(log.Lines(), level, &LogCapture::Line::level));
+}
 
 TEST(Screen, PillarboxesBeyondSixteenToNine) {
     const struct {
@@ -81,10 +113,164 @@ TEST_F(PlatformTest, AFailedWriteKeepsTheOldContent) {
 }
 
 TEST_F(PlatformTest, TheDeviceIdBelongsToTheFilesFolder) {
+    WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
     const std::string id = GetPlatform().DeviceId();
     Launch(2);
     EXPECT_EQ(GetPlatform().DeviceId(), id);
-    EXPECT_NE(Platform().DeviceId(), id);
+    EXPECT_NE(Platform({.machineIdFile = machineIdFile}).DeviceId(), id)
+        << "on the virtual clock the seed draws a new id, never the machine";
+}
+
+TEST_F(PlatformTest, OnlyADeviceIdOfItsOwnFormIsUsedAndAnyOtherIsMovedAside) {
+    const std::string id(kId);
+    const struct {
+        const char* name;
+        MakeFile make;
+        const char* damage;  // nullptr: the id is used as it stands
+    } cases[] = {
+        {"as written", Holding(id + "\n"), nullptr},
+        {"without a newline", Holding(id), nullptr},
+        {"amid white space", Holding("  " + id + " \r\n\n"), nullptr},
+        {"empty", Holding(""), "is empty"},
+        {"white space", Holding(" \n"), "32 lowercase hex digits"},
+        {"random bytes", Holding(RandomBytes(40)), "32 lowercase hex digits"},
+        {"upper case", Holding(ToUpper(id) + "\n"), "32 lowercase hex digits"},
+        {"a digit short", Holding(id.substr(1) + "\n"), "32 lowercase hex digits"},
+        {"a digit more", Holding(id + "0\n"), "32 lowercase hex digits"},
+        {"two ids", Holding(id + "\n" + id + "\n"), "longer than an id"},
+        {"an id, then 50 MB",
+         [&](const fs::path& file) {
+             WriteFileAtomically(file, id + "\n");
+             fs::resize_file(file, 50 << 20);
+         },
+         "longer than an id"},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }, "is a folder"},
+    };
+    for (const auto& [name, make, damage] : cases) {
+        const fs::path files = folder.Path() / name;
+        const fs::path file = files / "device-id", aside = files / "device-id.damaged";
+        make(file);
+        WriteFileAtomically(aside, "an older damaged id");
+        const bool isFolder = fs::is_directory(file);
+        const auto size = isFolder ? 0 : fs::file_size(file);
+        const auto bytes = size < 100 ? ReadFile(file) : std::nullopt;
+
+        const LogCapture caseLog;
+        const std::string used = Platform({.filesFolder = files}).DeviceId();
+        if (!damage) {
+            EXPECT_EQ(used, id) << name;
+            EXPECT_EQ(ReadFile(file), bytes) << name;
+            EXPECT_EQ(ReadFile(aside), "an older damaged id") << name;
+            EXPECT_EQ(CountLines(caseLog, LogLevel::Warning), 0) << name;
+            continue;
+        }
+        EXPECT_TRUE(IsDeviceId(used) && used != id) << name << ": " << used;
+        EXPECT_EQ(ReadFile(file), used + "\n") << name;
+        if (isFolder)
+            EXPECT_TRUE(fs::exists(aside / "inside")) << name;
+        else
+            EXPECT_EQ(fs::file_size(aside), size) << name;
+        if (bytes) EXPECT_EQ(ReadFile(aside), bytes) << name;
+        const auto lines = caseLog.Lines();
+        ASSERT_EQ(lines.size(), 1u) << name;
+        EXPECT_EQ(lines[0].level, LogLevel::Warning) << name;
+        for (const std::string& piece : {std::string(damage), file.string() + " ", aside.string()})
+            EXPECT_TRUE(Contains(lines[0].message, piece)) << name << ": " << lines[0].message;
+        EXPECT_EQ(Platform({.filesFolder = files}).DeviceId(), used) << name << ": the new id is kept";
+    }
+}
+
+TEST_F(PlatformTest, ADamagedDeviceIdThatCannotBeMovedAsideStaysAndTheNewIdLastsOnlyThisRun) {
+    const struct {
+        const char* name;
+        const char* bytes;  // nullptr: a folder
+    } cases[] = {{"a file", "damaged"}, {"a folder", nullptr}};
+    for (const auto& [name, bytes] : cases) {
+        const fs::path files = folder.Path() / name;
+        const fs::path file = files / "device-id";
+        if (bytes)
+            WriteFileAtomically(file, bytes);
+        else
+            fs::create_directories(file);
+        // An older damaged folder that is not empty is never deleted, so nothing can take its place.
+        WriteFileAtomically(files / "device-id.damaged/inside", "");
+
+        const LogCapture caseLog;
+        const std::string used = Platform({.filesFolder = files}).DeviceId();
+        EXPECT_TRUE(IsDeviceId(used)) << name << ": " << used;
+        if (bytes)
+            EXPECT_EQ(ReadFile(file), bytes) << name;
+        else
+            EXPECT_TRUE(fs::is_directory(file)) << name;
+        EXPECT_TRUE(fs::exists(files / "device-id.damaged/inside")) << name;
+        EXPECT_EQ(CountLines(caseLog, LogLevel::Error), 1) << name;
+        EXPECT_EQ(caseLog.Count("cannot be moved aside"), 1) << name;
+    }
+}
+
+TEST_F(PlatformTest, ANewDeviceIdIsTheMachinesOwnForThisUserAndPackage) {
+    WallClock() = Clock();  // only the machine's clock derives an id
+    const fs::path otherMachine = folder.Path() / "other-machine-id";
+    WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
+    WriteFileAtomically(otherMachine, "5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9d\n");
+    const std::string id = Platform({.machineIdFile = machineIdFile}).DeviceId();
+    EXPECT_TRUE(IsDeviceId(id) && id != kMachineId) << id;
+
+    const struct {
+        const char* name;
+        const char* deviceId;  // nullptr: a fresh files folder
+        fs::path machine;
+        std::string packageId;
+        bool isSame;
+    } cases[] = {{"a fresh folder", nullptr, machineIdFile, "org.freewheel.game", true},
+                 {"a damaged id", "damaged", machineIdFile, "org.freewheel.game", true},
+                 {"another package", nullptr, machineIdFile, "org.freewheel.other", false},
+                 {"another machine", nullptr, otherMachine, "org.freewheel.game", false}};
+    for (const auto& [name, deviceId, machine, packageId, isSame] : cases) {
+        const fs::path files = folder.Path() / name;
+        if (deviceId) WriteFileAtomically(files / "device-id", deviceId);
+        const std::string other =
+            Platform({.filesFolder = files, .packageId = packageId, .machineIdFile = machine}).DeviceId();
+        EXPECT_TRUE(IsDeviceId(other)) << name << ": " << other;
+        EXPECT_EQ(other == id, isSame) << name << ": " << other << " beside " << id;
+    }
+}
+
+TEST_F(PlatformTest, WithoutAMachineIdANewDeviceIdIsRandom) {
+    WallClock() = Clock();  // only the machine's clock derives an id
+    WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
+    const std::string derived = Platform({.machineIdFile = machineIdFile}).DeviceId();
+
+    const std::string machineId(kMachineId);
+    const struct {
+        const char* name;
+        MakeFile make;  // nullptr: no file
+    } cases[] = {
+        {"missing", nullptr},
+        {"empty", Holding("")},
+        {"not made yet", Holding("uninitialized\n")},
+        {"zeros", Holding(std::string(32, '0') + "\n")},
+        {"upper case", Holding(ToUpper(machineId) + "\n")},
+        {"a digit short", Holding(machineId.substr(1) + "\n")},
+        {"a digit more", Holding(machineId + "0\n")},
+        {"an id, white space, then more", Holding(machineId + std::string(40, '\n') + machineId)},
+        {"not hex", Holding("g" + machineId.substr(1) + "\n")},
+        {"an id, then 1 MB",
+         [&](const fs::path& file) {
+             WriteFileAtomically(file, machineId + "\n");
+             fs::resize_file(file, 1 << 20);
+         }},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file); }},
+    };
+    for (const auto& [name, make] : cases) {
+        const fs::path machine = folder.Path() / name / "machine-id";
+        if (make) make(machine);
+        const std::string first = Platform({.machineIdFile = machine}).DeviceId();
+        const std::string second = Platform({.machineIdFile = machine}).DeviceId();
+        EXPECT_TRUE(IsDeviceId(first)) << name << ": " << first;
+        EXPECT_NE(first, second) << name;
+        EXPECT_NE(first, derived) << name;
+    }
 }
 
 TEST_F(PlatformTest, OpensOnlyWebAddresses) {
