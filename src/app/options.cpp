@@ -37,6 +37,10 @@ std::string CheckDatabaseFile(const std::string& text) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code error;
     if (fs::is_directory(file, error)) return fmt::format("{} is a folder, not a file", text);
+    // A path that ends in a separator, "." or ".." names a folder: the store would make it and then fail to open it.
+    const fs::path name = file.filename();
+    if (!file.empty() && (name.empty() || name == "." || name == ".."))
+        return fmt::format("{} names a folder, not a file", text);
     // A missing folder is made, as the files folder is, inside the nearest one that is there.
     fs::path existing = folder;
     while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();

@@ -84,6 +84,8 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateOrFileWithOneLine) {
         {{"--size", "-1280x720", "levels"}, "--size: expected WxH"},
         {{"--backend-db", In("saves"), "levels"}, "--backend-db: " + In("saves") + " is a folder, not a file"},
         {{"--backend-db", In("a-file/backend.sqlite"), "levels"}, "--backend-db: there is no folder " + In("a-file")},
+        {{"--backend-db", In("new/"), "levels"}, "--backend-db: " + In("new/") + " names a folder, not a file"},
+        {{"--backend-db", In("new/.."), "levels"}, "--backend-db: " + In("new/..") + " names a folder, not a file"},
         // Not even the superuser may make a file there.
         {{"--backend-db", "/proc/self/backend.sqlite", "levels"},
          "--backend-db: cannot write to the folder /proc/self"},
@@ -117,6 +119,8 @@ TEST_F(CommandLineTest, TheGameRefusesABadFileOrSizeWithOneLine) {
     const Refusal cases[] = {
         {{"--backend-db", In("saves")}, "--backend-db: " + In("saves") + " is a folder, not a file"},
         {{"--backend-db", In("a-file/backend.sqlite")}, "--backend-db: there is no folder " + In("a-file")},
+        {{"--backend-db", In("new/")}, "--backend-db: " + In("new/") + " names a folder, not a file"},
+        {{"--backend-db", In("saves/new/.")}, "--backend-db: " + In("saves/new/.") + " names a folder, not a file"},
         {{"--backend-db", "/proc/self/backend.sqlite"}, "--backend-db: cannot write to the folder /proc/self"},
         {{"--size", "nanx720"}, "--size: expected WxH"},
         {{"--size", "1280x-720"}, "--size: expected WxH"},
