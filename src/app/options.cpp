@@ -80,6 +80,15 @@ void UseShortFailureMessage(CLI::App& commandLine) {
     });
 }
 
+void ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv) {
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ValidationError&) {
+        if (auto unknown = commandLine.remaining(true); !unknown.empty()) throw CLI::ExtrasError(std::move(unknown));
+        throw;
+    }
+}
+
 std::optional<int> ReadGameCommandLine(int argc, const char* const* argv, Options& options) {
     CLI::App commandLine("Freewheel, a stickman bicycle racing game", "freewheel");
     UseShortFailureMessage(commandLine);
@@ -87,7 +96,7 @@ std::optional<int> ReadGameCommandLine(int argc, const char* const* argv, Option
     commandLine.add_option("word", options.arguments, "AutoPlay lets the debug configuration play by itself")
         ->check(CLI::IsMember({"AutoPlay"}));
     try {
-        commandLine.parse(argc, argv);
+        ParseCommandLine(commandLine, argc, argv);
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
     }
