@@ -37,6 +37,10 @@ std::string CheckDatabaseFile(const std::string& text) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code error;
     if (fs::is_directory(file, error)) return fmt::format("{} is a folder, not a file", text);
+    // A path that ends in a separator, "." or ".." names a folder: the store would make it and then fail to open it.
+    const fs::path name = file.filename();
+    if (!file.empty() && (name.empty() || name == "." || name == ".."))
+        return fmt::format("{} names a folder, not a file", text);
     // A missing folder is made, as the files folder is, inside the nearest one that is there.
     fs::path existing = folder;
     while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
@@ -76,6 +80,15 @@ void UseShortFailureMessage(CLI::App& commandLine) {
     });
 }
 
+void ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv) {
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ValidationError&) {
+        if (auto unknown = commandLine.remaining(true); !unknown.empty()) throw CLI::ExtrasError(std::move(unknown));
+        throw;
+    }
+}
+
 std::optional<int> ReadGameCommandLine(int argc, const char* const* argv, Options& options) {
     CLI::App commandLine("Freewheel, a stickman bicycle racing game", "freewheel");
     UseShortFailureMessage(commandLine);
@@ -83,7 +96,7 @@ std::optional<int> ReadGameCommandLine(int argc, const char* const* argv, Option
     commandLine.add_option("word", options.arguments, "AutoPlay lets the debug configuration play by itself")
         ->check(CLI::IsMember({"AutoPlay"}));
     try {
-        commandLine.parse(argc, argv);
+        ParseCommandLine(commandLine, argc, argv);
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
     }

@@ -32,6 +32,10 @@ void AddGameOptions(CLI::App& commandLine, Options& options);
 /// Makes a mistake on the command line print one line.
 void UseShortFailureMessage(CLI::App& commandLine);
 
+/// Reads the command line as CLI11 does, but names an option that it does not know before any value that it refuses:
+/// the unknown option's value was taken for a positional word, whose refusal would say nothing of the option.
+void ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv);
+
 /// Reads the command line of `freewheel`. Answers the exit status if the program is to end here, as after --help.
 std::optional<int> ReadGameCommandLine(int argc, const char* const* argv, Options& options);
 

@@ -72,7 +72,7 @@ struct Refusal {
     std::string error;
 };
 
-TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateOrFileWithOneLine) {
+TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateFileOrOptionWithOneLine) {
     const Refusal cases[] = {
         {{"--seed", "-1", "levels"}, "--seed: expected a whole number from 0 to 18446744073709551615"},
         {{"--seed", "18446744073709551616", "levels"}, "--seed: expected a whole number"},
@@ -84,6 +84,8 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateOrFileWithOneLine) {
         {{"--size", "-1280x720", "levels"}, "--size: expected WxH"},
         {{"--backend-db", In("saves"), "levels"}, "--backend-db: " + In("saves") + " is a folder, not a file"},
         {{"--backend-db", In("a-file/backend.sqlite"), "levels"}, "--backend-db: there is no folder " + In("a-file")},
+        {{"--backend-db", In("new/"), "levels"}, "--backend-db: " + In("new/") + " names a folder, not a file"},
+        {{"--backend-db", In("new/.."), "levels"}, "--backend-db: " + In("new/..") + " names a folder, not a file"},
         // Not even the superuser may make a file there.
         {{"--backend-db", "/proc/self/backend.sqlite", "levels"},
          "--backend-db: cannot write to the folder /proc/self"},
@@ -97,9 +99,24 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateOrFileWithOneLine) {
         {{"bench", "1", "--seconds", "nan"}, "--seconds: expected a number above 0, not nan"},
         {{"bench", "1", "--seconds", "-inf"}, "--seconds: expected a number above 0, not -inf"},
         {{"bench", "1", "--seconds", "1e39"}, "--seconds: expected a number above 0, not 1e39"},
-        {{"races", "nan"}, "COUNT: Value nan not in range 1 to 10000"},
-        {{"races", "-1"}, "COUNT: Value -1 not in range 1 to 10000"},
-        {{"races", "99999999999"}, "COUNT: Value 99999999999 not in range 1 to 10000"},
+        {{"races", "nan"}, "COUNT: expected a whole number from 1 to 10000, not nan"},
+        {{"races", "-1"}, "COUNT: expected a whole number from 1 to 10000, not -1"},
+        {{"races", "99999999999"}, "COUNT: expected a whole number from 1 to 10000, not 99999999999"},
+        {{"races", "1.5"}, "COUNT: expected a whole number from 1 to 10000, not 1.5"},
+        {{"races", "10001"}, "COUNT: expected a whole number from 1 to 10000, not 10001"},
+        {{"races", "5", "--draw-every", "0"}, "--draw-every: expected a whole number from 1 to 60, not 0"},
+        {{"races", "5", "--draw-every", "61"}, "--draw-every: expected a whole number from 1 to 60, not 61"},
+        {{"campaign", "--most-races", "0"}, "--most-races: expected a whole number from 1 to 2147483647, not 0"},
+        {{"campaign", "--most-races", "2147483648"},
+         "--most-races: expected a whole number from 1 to 2147483647, not 2147483648"},
+        {{"campaign", "--lose-every", "1"}, "--lose-every: expected a whole number from 2 to 100, not 1"},
+        {{"campaign", "--lose-every", "101"}, "--lose-every: expected a whole number from 2 to 100, not 101"},
+        {{"course", "daisy_dash", "--views", "0"}, "--views: expected a whole number from 1 to 30, not 0"},
+        {{"course", "daisy_dash", "--views", "31"}, "--views: expected a whole number from 1 to 30, not 31"},
+        {{"difficulty", "--seeds", "0"}, "--seeds: expected a whole number from 1 to 50, not 0"},
+        {{"difficulty", "--seeds", "51"}, "--seeds: expected a whole number from 1 to 50, not 51"},
+        // The unknown option's value is taken for the count, which would be refused first.
+        {{"races", "--every", "x"}, "The following argument was not expected: --every"},
     };
     for (const auto& [words, error] : cases) {
         SCOPED_TRACE(Join(words, " "));
@@ -113,13 +130,19 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateOrFileWithOneLine) {
     }
 }
 
-TEST_F(CommandLineTest, TheGameRefusesABadFileOrSizeWithOneLine) {
+TEST_F(CommandLineTest, TheGameRefusesABadFileSizeWordOrOptionWithOneLine) {
     const Refusal cases[] = {
         {{"--backend-db", In("saves")}, "--backend-db: " + In("saves") + " is a folder, not a file"},
         {{"--backend-db", In("a-file/backend.sqlite")}, "--backend-db: there is no folder " + In("a-file")},
+        {{"--backend-db", In("new/")}, "--backend-db: " + In("new/") + " names a folder, not a file"},
+        {{"--backend-db", In("saves/new/.")}, "--backend-db: " + In("saves/new/.") + " names a folder, not a file"},
         {{"--backend-db", "/proc/self/backend.sqlite"}, "--backend-db: cannot write to the folder /proc/self"},
         {{"--size", "nanx720"}, "--size: expected WxH"},
         {{"--size", "1280x-720"}, "--size: expected WxH"},
+        {{"Manual"}, "word: Manual not in {AutoPlay}"},
+        // The game has no --seed, and its value is taken for a word.
+        {{"--seed", "5"}, "The following argument was not expected: --seed"},
+        {{"AutoPlay", "--seed", "5"}, "The following argument was not expected: --seed"},
     };
     for (const auto& [words, error] : cases) {
         SCOPED_TRACE(Join(words, " "));
@@ -137,6 +160,11 @@ TEST_F(CommandLineTest, TheEndsOfEachRangeAreTaken) {
     EXPECT_EQ(ParseDriveOptions("--seed 0").seed, 0u);
     EXPECT_EQ(RunGame({"--backend-db", In("saves/new.sqlite"), "--size", "240x8192"}).status, EXIT_SUCCESS);
     EXPECT_EQ(RunGame({"--backend-db", In("new/folders/backend.sqlite")}).status, EXIT_SUCCESS) << "made as it opens";
+    // Past its options, the command runs and fails on the course that is not there.
+    for (const char* views : {"1", "30"})
+        EXPECT_THAT(RunDriver({"course", "no-such-course", "--views", views}).err,
+                    ElementsAre(HasSubstr("no-such-course.json: the file cannot be read")))
+            << views;
 }
 
 }  // namespace

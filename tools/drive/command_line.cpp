@@ -44,6 +44,19 @@ CLI::Validator Share() {
     return Real("a number from 0 to 1", [](float value) { return value >= 0 && value <= 1; });
 }
 
+/// A whole number from `lowest` to `highest`, handed on in plain decimals. CLI11's own ranges print an open end as a
+/// double, with all its digits, and its reading takes "010" for 8.
+CLI::Validator Whole(int lowest, int highest) {
+    const auto read = [lowest, highest](std::string& text) -> std::string {
+        const std::optional<int> value = ParseInt(text);
+        if (!value || *value < lowest || *value > highest)
+            return fmt::format("expected a whole number from {} to {}, not {}", lowest, highest, text);
+        text = std::to_string(*value);
+        return {};
+    };
+    return {read, fmt::format("INT in [{} - {}]", lowest, highest)};
+}
+
 /// Prints the command's answers, and says whether it succeeded.
 using Command = std::function<bool(const DriveOptions&)>;
 
@@ -59,7 +72,7 @@ Command DefineCourse(CLI::App& arguments) {
     auto command = std::make_shared<CourseCommand>();
     arguments.add_option("COURSE", command->course, "A name in data/courses, or a .json file")->required();
     arguments.add_option("--shots", command->shots, "Saves a map and a sheet of views in this folder");
-    arguments.add_option("--views", command->views, "How many views the sheet has")->check(CLI::Range(1, 30));
+    arguments.add_option("--views", command->views, "How many views the sheet has")->transform(Whole(1, 30));
     return [=](const DriveOptions& options) { return RunCourseCommand(options, *command); };
 }
 
@@ -101,8 +114,8 @@ Command DefineBench(CLI::App& arguments) {
 
 Command DefineRaces(CLI::App& arguments) {
     const auto series = std::make_shared<RaceSeriesOptions>();
-    arguments.add_option("COUNT", series->races, "How many races")->required()->check(CLI::Range(1, 10000));
-    arguments.add_option("--draw-every", series->drawEvery, "Draws one tick in so many")->check(CLI::Range(1, 60));
+    arguments.add_option("COUNT", series->races, "How many races")->required()->transform(Whole(1, 10000));
+    arguments.add_option("--draw-every", series->drawEvery, "Draws one tick in so many")->transform(Whole(1, 60));
     return [=](const DriveOptions& options) {
         const Json answer = RunRaceSeries(options, *series, [](const Json& race) { Print(race); });
         return Print(answer) && answer["ok"] == true && answer.value("held", true);
@@ -130,10 +143,11 @@ Command DefineMonkey(CLI::App& arguments) {
 
 Command DefineCampaign(CLI::App& arguments) {
     const auto campaign = std::make_shared<CampaignOptions>();
-    arguments.add_option("--most-races", campaign->mostRaces, "Gives up after so many")->check(CLI::PositiveNumber);
+    arguments.add_option("--most-races", campaign->mostRaces, "Gives up after so many")
+        ->transform(Whole(1, std::numeric_limits<int>::max()));
     arguments.add_option("--until", campaign->until, "Stops once the level with this key is won")->type_name("KEY");
     arguments.add_option("--lose-every", campaign->loseEvery, "Gives up every so many races, if they are battles")
-        ->check(CLI::Range(2, 100));
+        ->transform(Whole(2, 100));
     return [=](const DriveOptions& options) {
         const Json answer = RunCampaign(options, *campaign);
         return Print(answer) && answer["ok"] == true;
@@ -142,7 +156,7 @@ Command DefineCampaign(CLI::App& arguments) {
 
 Command DefineDifficulty(CLI::App& arguments) {
     auto* seeds = arguments.add_option("--seeds", "Races for each level and pilot")->default_val(3);
-    seeds->check(CLI::Range(1, 50));
+    seeds->transform(Whole(1, 50));
     return [=](const DriveOptions& options) { return Print(RunDifficulty(options, seeds->as<int>())); };
 }
 
@@ -220,7 +234,7 @@ int RunCommandLine(int argc, const char* const* argv) {
         commands[name] = define(*commandLine.add_subcommand(name, description));
 
     try {
-        commandLine.parse(argc, argv);
+        ParseCommandLine(commandLine, argc, argv);
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : Fail(error.what());
     }

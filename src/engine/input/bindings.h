@@ -17,6 +17,8 @@ inline constexpr std::string_view kUiCancel = "UICancel";
 /// The shoulder buttons, and Page Up and Page Down.
 inline constexpr std::string_view kUiPageLeft = "UIPageLeft";
 inline constexpr std::string_view kUiPageRight = "UIPageRight";
+/// Of a stick's full lean: inside it the menus' focus stays put.
+inline constexpr float kUiMoveDeadZone = 0.5f;
 
 /// One control that drives an action.
 struct Binding {

@@ -17,6 +17,13 @@ bool DrivesAnAction(Key key) {
     });
 }
 
+/// The stick that the axis belongs to leans past the menus' dead zone. A stick at rest stays inside, noise and all.
+bool IsStickPushed(const Gamepad& gamepad, PadAxis axis) {
+    if (axis >= PadAxis::LeftTrigger) return false;
+    const auto x = PadAxis(int(axis) - int(axis) % 2);
+    return Length(Vec2{gamepad.Axis(x), gamepad.Axis(PadAxis(int(x) + 1))}) >= kUiMoveDeadZone;
+}
+
 }  // namespace
 
 void Input::Run(Phase phase) {
@@ -122,12 +129,18 @@ bool Input::Apply(const PadConnectionEvent& event) {
 
 bool Input::Apply(const PadButtonEvent& event) {
     Gamepad* gamepad = FindGamepad(event.pad);
-    return !gamepad || gamepad->buttons.Set(event.button, event.down);
+    if (!gamepad) return true;
+    if (!gamepad->buttons.Set(event.button, event.down)) return false;
+    if (event.down && gamepad->buttons.WentDown(event.button)) keyboardInUse = false;
+    return true;
 }
 
 bool Input::Apply(const PadAxisEvent& event) {
     Gamepad* gamepad = FindGamepad(event.pad);
-    if (gamepad && size_t(event.axis) < gamepad->rawAxes.size()) gamepad->rawAxes[size_t(event.axis)] = event.value;
+    if (!gamepad || size_t(event.axis) >= gamepad->rawAxes.size()) return true;
+    const bool wasPushed = IsStickPushed(*gamepad, event.axis);
+    gamepad->rawAxes[size_t(event.axis)] = event.value;
+    if (!wasPushed && IsStickPushed(*gamepad, event.axis)) keyboardInUse = false;
     return true;
 }
 

@@ -28,8 +28,8 @@ public:
 
     /// Escape is the back key.
     const Keyboard& Keys() const { return keyboard; }
-    /// A key that drives an action went down after the last press of a finger or of the mouse. The keyboard still
-    /// counts as no gamepad.
+    /// A key that drives an action went down after the last press of a finger, of the mouse or of a gamepad's button,
+    /// and after a stick was last pushed past the menus' dead zone. The keyboard still counts as no gamepad.
     bool IsKeyboardInUse() const { return keyboardInUse; }
 
     /// Each is listed in every tick while it is down, and once more when it ends.

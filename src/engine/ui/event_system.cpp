@@ -11,7 +11,6 @@ namespace {
 /// How far a pointer moves before its press becomes a drag, as a share of the screen's width.
 constexpr float kDragThreshold = 0.008f;
 
-constexpr float kMoveDeadZone = 0.5f;
 constexpr int kFirstRepeatTicks = 24;
 constexpr int kRepeatTicks = 7;
 
@@ -21,7 +20,7 @@ std::optional<Direction> HeldDirection() {
         const InputPlayer& player = GetInput().Player(index);
         stick += Vec2(player.Axis(kUiHorizontal), player.Axis(kUiVertical));
     }
-    if (Length(stick) < kMoveDeadZone) return std::nullopt;
+    if (Length(stick) < kUiMoveDeadZone) return std::nullopt;
     if (std::abs(stick.x) > std::abs(stick.y)) return stick.x > 0 ? Direction::Right : Direction::Left;
     return stick.y > 0 ? Direction::Up : Direction::Down;
 }

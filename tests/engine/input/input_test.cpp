@@ -49,14 +49,30 @@ TEST_F(InputTest, TheKeyboardRidesAndSteersMenusButIsNoGamepad) {
     EXPECT_EQ(Move(), Vec2{});
 }
 
-TEST_F(InputTest, TheKeyboardIsInUseFromABoundKeyToThePressOfAPointer) {
+TEST_F(InputTest, TheKeyboardIsInUseFromABoundKeyToThePressOfAPointerOrAGamepad) {
+    // The pad's own dead zone takes 0.15 of a stick's lean, and the menus' the first half of what is left.
     const struct {
         InputEvent event;
         bool inUse;
-    } steps[] = {{KeyEvent{Key::F11, true}, false},   {KeyEvent{Key::PageDown, true}, true},
-                 {MouseMoveEvent{{5, 5}}, true},      {MouseButtonEvent{{5, 5}, true}, false},
-                 {KeyEvent{Key::Return, true}, true}, {FingerEvent{1, TouchPhase::Began, {9, 9}}, false},
-                 {KeyEvent{Key::D, true}, true},      {PadConnectionEvent{7, true}, true}};
+    } steps[] = {{KeyEvent{Key::F11, true}, false},
+                 {KeyEvent{Key::PageDown, true}, true},
+                 {MouseMoveEvent{{5, 5}}, true},
+                 {MouseButtonEvent{{5, 5}, true}, false},
+                 {KeyEvent{Key::Return, true}, true},
+                 {FingerEvent{1, TouchPhase::Began, {9, 9}}, false},
+                 {KeyEvent{Key::D, true}, true},
+                 {PadConnectionEvent{7, true}, true},
+                 {PadAxisEvent{7, PadAxis::LeftX, 0.5f}, true},
+                 {PadAxisEvent{7, PadAxis::LeftY, 0.3f}, false},
+                 {KeyEvent{Key::Up, true}, true},
+                 {PadAxisEvent{7, PadAxis::LeftY, 0.35f}, true},
+                 {PadAxisEvent{7, PadAxis::RightY, -0.6f}, false},
+                 {KeyEvent{Key::Down, true}, true},
+                 {PadAxisEvent{7, PadAxis::RightTrigger, 1}, true},
+                 {PadButtonEvent{7, PadButton::X, true}, false},
+                 {KeyEvent{Key::Left, true}, true},
+                 {PadButtonEvent{7, PadButton::X, false}, true},
+                 {PadButtonEvent{9, PadButton::A, true}, true}};
     int step = 0;
     for (const auto& [event, inUse] : steps) {
         Send({event});

@@ -19,6 +19,9 @@ constexpr const char* kPassword = "s3cret-handlebars";
 
 class Login : public AccountTest {
 protected:
+    // The game saves as it quits, and would make the other device's folder again once it was removed.
+    ~Login() override { app.reset(); }
+
     /// Quits, and starts on other files that share the backend's database.
     void MoveToAnotherDevice() {
         settings.options.backendDatabase = FilesFolder() / "backend.sqlite";

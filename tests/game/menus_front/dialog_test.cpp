@@ -90,13 +90,36 @@ TEST_F(DialogTest, TheEnterKeyShowsBesideTheTeachersButtonWhileTheKeyboardIsInUs
         GetInput().Push(MouseButtonEvent{{40, 40}, true}), GetInput().Push(MouseButtonEvent{{40, 40}, false});
     };
     const auto connectGamepad = [] { GameEngineInput::Instance()->testControllerConnected = true; };
+    // X does nothing in a menu, and the tutor's one button has no neighbour for a stick to move the focus to.
+    constexpr int kPad = 3;
+    const auto onPad = [](std::vector<InputEvent> events) {
+        return [events] {
+            GetInput().Push(PadConnectionEvent{kPad, true});
+            for (const InputEvent& event : events) GetInput().Push(event);
+        };
+    };
+    const auto pressOnPad =
+        onPad({PadButtonEvent{kPad, PadButton::X, true}, PadButtonEvent{kPad, PadButton::X, false}});
+    const auto lean = [&](float x, float y) {
+        return onPad({PadAxisEvent{kPad, PadAxis::LeftX, x}, PadAxisEvent{kPad, PadAxis::LeftY, y}});
+    };
     const struct {
         const char* step;
         std::function<void()> act;
         bool marked, keyShown;
-    } steps[] = {{"by the mouse", [] {}, false, false},     {"a key", press(Key::Down), true, true},
-                 {"a click", click, false, false},          {"another key", press(Key::S), true, true},
-                 {"a gamepad", connectGamepad, true, true}, {"a click with the gamepad", click, true, false}};
+    } steps[] = {{"by the mouse", [] {}, false, false},
+                 {"a key", press(Key::Down), true, true},
+                 {"a click", click, false, false},
+                 {"another key", press(Key::S), true, true},
+                 {"a gamepad", connectGamepad, true, true},
+                 {"a click with the gamepad", click, true, false},
+                 {"a key after the click", press(Key::Down), true, true},
+                 {"a gamepad's button", pressOnPad, true, false},
+                 {"a key after the button", press(Key::Up), true, true},
+                 {"a worn stick that rests off its centre", lean(0.3f, -0.4f), true, true},
+                 {"the stick pushed", lean(0, -1), true, false},
+                 {"a key after the stick", press(Key::Down), true, true},
+                 {"the stick let go", lean(0, 0), true, true}};
     for (const auto& [step, act, marked, keyShown] : steps) {
         act();
         RunFor(0.1f);
