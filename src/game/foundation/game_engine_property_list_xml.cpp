@@ -1,6 +1,7 @@
 #include <limits>
 #include <sstream>
 
+#include <iconv.h>
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
@@ -17,6 +18,9 @@ constexpr int kMaxDepth = 64;
 /// Text outside the root is kept too, so that stray bytes after the end of a document show.
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+/// Every text is handed to the parser as UTF-8: a document in another encoding is turned into UTF-8 first, so that the
+/// parser's offsets and the NUL that ends a text mean the same in every encoding.
+constexpr pugi::xml_encoding kParseEncoding = pugi::encoding_utf8;
 /// Stands behind the last closed tag of a damaged document, to show which elements were still open there.
 constexpr const char* kFaultMark = "freewheel-fault";
 constexpr std::string_view kXmlWhiteSpace = " \t\n\r";
@@ -78,7 +82,7 @@ pugi::xml_node RootDict(pugi::xml_node document) {
 /// still open at that point. Null when the mark could not be placed, as inside a comment.
 pugi::xml_node PlaceFaultMark(pugi::xml_document& probe, std::string_view before) {
     const std::string text = fmt::format("{}<{}/>", before, kFaultMark);
-    probe.load_buffer(text.data(), text.size(), kParseOptions);
+    probe.load_buffer(text.data(), text.size(), kParseOptions, kParseEncoding);
 
     pugi::xml_node mark = probe;
     while (mark.last_child()) mark = mark.last_child();
@@ -116,9 +120,27 @@ bool FollowsAPlist(std::string_view before) {
     return false;
 }
 
+/// Whether the first plist had closed at one of its end tags before the fault: the text up to that tag puts a mark
+/// behind it, where an end tag inside a comment or a declaration, or one of an element within, does not. A writer
+/// escapes the "<" of every value, so its own end tag comes first; a hostile document could hold any number of others.
+bool ClosesAtAnEndTag(std::string_view readBeforeFault) {
+    constexpr std::string_view kEndTag = "</plist";
+    constexpr int kMostEndTagsTried = 16;
+    int tried = 0;
+    for (size_t at = readBeforeFault.find(kEndTag); at != readBeforeFault.npos && tried < kMostEndTagsTried;
+         at = readBeforeFault.find(kEndTag, at + 1)) {
+        const size_t close = readBeforeFault.find_first_not_of(kXmlWhiteSpace, at + kEndTag.size());
+        if (close == readBeforeFault.npos || readBeforeFault[close] != '>') continue;
+        ++tried;
+        if (FollowsAPlist(readBeforeFault.substr(0, close + 1))) return true;
+    }
+    return false;
+}
+
 /// The first plist element on the top level, when it had closed before any fault. What follows it, such as the tail
-/// of a torn write, is not the document's. The markup that the parser failed on begins at the last "<" before the
-/// fault, unless that "<" is text inside a comment; then the last tag read whole lies behind the plist too.
+/// of a torn write, is not the document's. The markup that the parser failed on mostly begins at the last "<" before
+/// the fault, or, where that "<" is text inside a comment, behind the last tag read whole; failing both, the plist's
+/// end tags are tried.
 pugi::xml_node FirstWholePlist(const pugi::xml_document& document, bool isWellFormed,
                                std::string_view readBeforeFault) {
     const pugi::xml_node plist = document.child("plist");
@@ -127,7 +149,9 @@ pugi::xml_node FirstWholePlist(const pugi::xml_document& document, bool isWellFo
     const size_t lastMarkup = readBeforeFault.rfind('<');
     const std::string_view beforeTheMarkup =
         readBeforeFault.substr(0, lastMarkup == readBeforeFault.npos ? 0 : lastMarkup);
-    return FollowsAPlist(beforeTheMarkup) || FollowsAPlist(UpToTheLastTag(readBeforeFault)) ? plist : pugi::xml_node();
+    const bool hasClosed = FollowsAPlist(beforeTheMarkup) || FollowsAPlist(UpToTheLastTag(readBeforeFault)) ||
+                           ClosesAtAnEndTag(readBeforeFault);
+    return hasClosed ? plist : pugi::xml_node();
 }
 
 /// Leaves out the entry of the root dict that a fault went through, and whatever the parser read after it.
@@ -137,6 +161,57 @@ void DropWhatTheFaultCut(pugi::xml_document& document, std::string_view readBefo
     const size_t children = size_t(std::distance(dict.begin(), dict.end()));
     const size_t whole = WholeChildrenOfRootDict(readBeforeFault).value_or(children - std::min<size_t>(children, 1));
     for (size_t i = whole; i < children; ++i) dict.remove_child(dict.last_child());
+}
+
+/// Whether anything but white space follows the plist on the top level. The parser drops a declaration and a document
+/// type as it reads, so a stray one behind the plist shows only in a reading that keeps them.
+bool IsFollowedByMore(pugi::xml_node plist, std::string_view text) {
+    const auto isFollowed = [](pugi::xml_node node) {
+        for (node = node.next_sibling(); node; node = node.next_sibling())
+            if (!IsBlankText(node)) return true;
+        return false;
+    };
+    if (isFollowed(plist)) return true;
+    pugi::xml_document probe;
+    probe.load_buffer(text.data(), text.size(), kParseOptions | pugi::parse_declaration | pugi::parse_doctype,
+                      kParseEncoding);
+    return isFollowed(probe.child("plist"));
+}
+
+/// The name by which iconv knows an encoding that the parser tells by a byte-order mark or the declaration; null for
+/// UTF-8, which needs no turning.
+const char* ConverterName(pugi::xml_encoding encoding) {
+    switch (encoding) {
+        case pugi::encoding_utf16_le: return "UTF-16LE";
+        case pugi::encoding_utf16_be: return "UTF-16BE";
+        case pugi::encoding_utf32_le: return "UTF-32LE";
+        case pugi::encoding_utf32_be: return "UTF-32BE";
+        case pugi::encoding_latin1: return "ISO-8859-1";
+        default: return nullptr;
+    }
+}
+
+/// The document in UTF-8, or nothing when it is UTF-8 already. The parser tells the encoding as it would read the
+/// bytes itself. Where a character does not decode, the text ends with a NUL, so that what follows counts as damage
+/// from that point, as it does after a NUL.
+std::optional<std::string> InUtf8(std::string_view bytes) {
+    pugi::xml_document probe;
+    const char* encoding =
+        ConverterName(probe.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal, pugi::encoding_auto).encoding);
+    if (!encoding) return std::nullopt;
+
+    const iconv_t converter = iconv_open("UTF-8", encoding);
+    if (converter == iconv_t(-1)) return std::string(1, '\0');  // without a converter nothing decodes
+    std::string text(2 * bytes.size(), '\0');                   // each of these encodings at most doubles in UTF-8
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char* out = text.data();
+    size_t outLeft = text.size();
+    const bool isWhole = iconv(converter, &in, &inLeft, &out, &outLeft) != size_t(-1);
+    iconv_close(converter);
+    text.resize(text.size() - outLeft);
+    if (!isWhole) text += '\0';
+    return text;
 }
 
 /// Under a repeated key lists merge, arrays join, and any other value replaces the older one.
@@ -267,23 +342,26 @@ GameEnginePropertyList::Intake GameEnginePropertyList::LoadFromString(std::strin
 
 GameEnginePropertyList::Reading GameEnginePropertyList::LoadDocument(std::string_view bytes,
                                                                      const std::optional<std::string>& file) {
+    const std::optional<std::string> converted = InUtf8(bytes);
+    const std::string_view whole = converted ? std::string_view(*converted) : bytes;
     // The parser takes a NUL for the end of the text, so what follows one is not the document's either.
-    const std::string_view text = bytes.substr(0, bytes.find('\0'));
+    const std::string_view text = whole.substr(0, whole.find('\0'));
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), kParseOptions);
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), kParseOptions, kParseEncoding);
     const bool isWellFormed = bool(parsed);
     // The parser's offset is that of the character where it stopped, which may be the one that closes a tag.
     const std::string_view readBeforeFault = text.substr(0, isWellFormed ? 0 : size_t(parsed.offset) + 1);
 
     // Malformed XML says nothing of its own; the frame around the entries is checked aloud only where it is whole.
+    // The first plist is the document, and whatever follows it, also a second plist, is damage after its end.
     Reading reading;
     pugi::xml_node root = document.last_child();
-    bool isFrameWhole = isWellFormed && IsElement(root, "plist");
-    if (isFrameWhole) {
-        reading.isFollowedByMore = text.size() < bytes.size();
-    } else if (const pugi::xml_node plist = FirstWholePlist(document, isWellFormed, readBeforeFault)) {
+    bool isFrameWhole = false;
+    if (const pugi::xml_node plist = FirstWholePlist(document, isWellFormed, readBeforeFault)) {
         root = plist;
-        isFrameWhole = reading.isFollowedByMore = true;
+        isFrameWhole = true;
+        // A plist that closed before a fault is followed by that fault.
+        reading.isFollowedByMore = !isWellFormed || text.size() < whole.size() || IsFollowedByMore(plist, text);
     } else if (!isWellFormed) {
         DropWhatTheFaultCut(document, readBeforeFault);
     }

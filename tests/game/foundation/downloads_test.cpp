@@ -167,6 +167,44 @@ TEST_F(DownloadsTest, AValueThatCannotBeReadCostsOnlyItsKey) {
     EXPECT_FALSE(std::filesystem::exists(FilesFolder() / "patch_v1.plist.damaged"));
 }
 
+TEST_F(DownloadsTest, OnlyTheFirstPlistIsTheDocument) {
+    host.Serve(kConfigPath, Pricing("<true/>") + Pricing("<false/>"));
+    GameEngineSerializablePatchableInt lives;
+    lives.defaultValue = 3;
+    lives.patchString = "Lives";
+    const std::string cacheKey = GameEngine::buildConfiguration().patchCacheKey;
+    const auto cache = FilesFolder() / "patch_v1.plist";
+    const std::string tails[] = {
+        "<plist><dict><key>Lives</key><integer>7</integer><key>Extra</key><true/></dict></plist>",
+        R"(<?xml version="1.0" encoding="UTF-8"?>)",
+        R"(<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "">)",
+    };
+    for (const std::string& tail : tails) {
+        host.Serve(kPatchPath, "<plist><dict><key>Lives</key><integer>5</integer></dict></plist>" + tail);
+        Restart();
+        const LogCapture downloaded;
+        Boot();
+        EXPECT_TRUE(Config().hasDownloaded) << tail;
+        EXPECT_EQ(GameEngineStorage::Instance()->appFirstInstallType, InstallType::FREE) << tail;
+        EXPECT_TRUE(ThePatch().hasDownloaded) << tail;
+        EXPECT_EQ(lives.value(), 5) << tail;
+        EXPECT_EQ(ThePatch().plist.Entries().size(), 1u) << tail;
+        EXPECT_EQ(downloaded.Count("something follows the end of the plist text"), 2) << tail;
+
+        Restart();
+        const LogCapture cached;
+        const std::string bytes =
+            GameEngineCrypt::encrypt(GameEngineCrypt::decrypt(ReadFile(cache).value(), cacheKey).value() + tail,
+                                     cacheKey)
+                .value();
+        WriteFileAtomically(cache, bytes);
+        EXPECT_EQ(ThePatch().plist.getInt("Lives", 0), 5) << tail;
+        EXPECT_EQ(ThePatch().plist.Entries().size(), 1u) << tail;
+        EXPECT_EQ(ReadFile(cache.string() + ".damaged"), bytes) << tail;
+        EXPECT_TRUE(cached.Contains("the damage lies after the end of the document, so every entry is kept")) << tail;
+    }
+}
+
 TEST_F(DownloadsTest, GameStartsWhileTheHostIsSlowOrDown) {
     host.Stall(kConfigPath);
     GameEngine::Initialize();

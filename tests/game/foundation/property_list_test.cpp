@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "game/foundation/game_engine.h"
 #include "game/foundation/game_engine_crypt.h"
@@ -357,8 +358,16 @@ TEST(PropertyList, WhateverFollowsAWholeDocumentEveryEntryIsKept) {
                                       "<!-- a > b",
                                       "]]>",
                                       "<?pi",
+                                      "<plist><dict><key>a</key><integer>2</integer><key>z</key><true/></dict></plist>",
+                                      "\n<plist><dict/></plist>\n",
+                                      Loaded("<key>a</key><integer>3</integer>").ToXml(),
+                                      R"(<?xml version="1.0" encoding="UTF-8"?>)",
+                                      R"(<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "x.dtd">)",
+                                      R"(<?xml v<dict/>ersion="1.0" enc>)",
+                                      "<!DOCTYPE<!D plist>\xfe\xff<\xff",
                                       std::string("\0<x", 3),
-                                      std::string("\0", 1)};
+                                      std::string("\0", 1),
+                                      std::string(2, '\0') + "<plist><dict><key>z</key><true/></dict></plist>"};
     // Such as the noise of a torn write, in which the characters of markup come often.
     std::minstd_rand random(11);
     constexpr std::string_view kMarkup = "<>/!-?[]='\" ax";
@@ -373,9 +382,78 @@ TEST(PropertyList, WhateverFollowsAWholeDocumentEveryEntryIsKept) {
         GameEnginePropertyList read;
         const std::string shown = testing::PrintToString(tail);
         EXPECT_EQ(read.LoadFromString(text + tail), Intake::Partly) << shown;
+        EXPECT_EQ(read.Entries().size(), 2u) << shown;
         EXPECT_EQ(read.getInt("a", 0), 1) << shown;
         EXPECT_TRUE(read.getBool("b/c", false)) << shown;
         EXPECT_EQ(log.Count("something follows the end of the plist text"), 1) << shown;
+    }
+}
+
+/// The text in UTF-16 or UTF-32, in either byte order.
+std::string Encoded(std::string_view utf8, int unitBytes, bool isBigEndian) {
+    std::vector<uint32_t> units;
+    for (const char32_t code : DecodeUtf8(utf8)) {
+        if (unitBytes == 2 && code >= 0x10000) {
+            units.push_back(0xD800 + ((code - 0x10000) >> 10));
+            units.push_back(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            units.push_back(code);
+        }
+    }
+    std::string bytes;
+    for (const uint32_t unit : units)
+        for (int i = 0; i < unitBytes; ++i) bytes += char(unit >> 8 * (isBigEndian ? unitBytes - 1 - i : i));
+    return bytes;
+}
+
+TEST(PropertyList, ReadsEveryEncodingThatItsMarkOrDeclarationNames) {
+    const std::string pairs = "<key>name</key><string>Zoë on a 🚲</string><key>coins</key><integer>7</integer>";
+    const std::string declared = R"(<?xml version="1.0" encoding="UTF-16"?>)" + Document(pairs);
+    const std::string withMark = "\uFEFF" + Document(pairs);
+    const std::string lowSurrogate = "\xDC\x00x\x00";
+    const struct {
+        const char* name;
+        std::string bytes;
+        Intake intake;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"UTF-16, little end first", Encoded(withMark, 2, false), Intake::Whole, {"name", "coins"}},
+        {"UTF-16, big end first", Encoded(withMark, 2, true), Intake::Whole, {"name", "coins"}},
+        {"UTF-16 with a declaration and no mark", Encoded(declared, 2, false), Intake::Whole, {"name", "coins"}},
+        {"UTF-32, big end first", Encoded(withMark, 4, true), Intake::Whole, {"name", "coins"}},
+        {"UTF-8 with a mark", withMark, Intake::Whole, {"name", "coins"}},
+        {"Latin-1",
+         R"(<?xml version="1.0" encoding="ISO-8859-1"?><plist><dict><key>name</key><string>Zo)"
+         "\xEB</string><key>coins</key><integer>7</integer></dict></plist>",
+         Intake::Whole,
+         {"name", "coins"}},
+        {"UTF-16 followed by NULs",
+         Encoded(withMark, 2, false) + std::string(6, '\0'),
+         Intake::Partly,
+         {"name", "coins"}},
+        {"UTF-16 followed by a byte", Encoded(withMark, 2, false) + "x", Intake::Partly, {"name", "coins"}},
+        {"UTF-16 followed by what does not decode",
+         Encoded(withMark, 2, false) + lowSurrogate,
+         Intake::Partly,
+         {"name", "coins"}},
+        {"UTF-16 that does not decode inside",
+         ReplaceAll(Encoded(withMark, 2, false), Encoded("7", 2, false), lowSurrogate),
+         Intake::Broken,
+         {"name"}},
+        {"UTF-16 cut short",
+         Encoded(withMark, 2, true).substr(0, Encoded(withMark, 2, true).size() - 40),
+         Intake::Broken,
+         {"name"}},
+    };
+    for (const auto& [name, bytes, intake, kept] : cases) {
+        const LogCapture log;
+        GameEnginePropertyList read;
+        EXPECT_EQ(read.LoadFromString(bytes), intake) << name;
+        std::vector<std::string> keys;
+        for (const PropertyEntry& entry : read.Entries()) keys.push_back(entry.key);
+        EXPECT_EQ(keys, kept) << name;
+        EXPECT_THAT(read.getString("name", ""), testing::StartsWith("Zoë")) << name;
+        EXPECT_EQ(log.Contains("something follows the end"), intake == Intake::Partly) << name;
     }
 }
 

@@ -143,6 +143,8 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
     std::string noise(good.size(), '\0');
     std::ranges::generate(noise, [random = std::minstd_rand(7)]() mutable { return char(random()); });
     const auto withTail = [&](const std::string& tail) { return GameEngineCrypt::encrypt(text + tail, key).value(); };
+    // Sound on, and every other switch turned.
+    const std::string otherSave = ReplaceAll(text, "<true/>", "<false/>");
     // A cut on a block boundary whose last byte passes for padding deciphers, less the bytes that it takes away. Here
     // that byte begins the key after a chat's date, and the 16 bytes that it takes away end inside that date.
     size_t chatEnd = 0;
@@ -169,6 +171,13 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
         {"text and an element after the end", withTail("junk<y>z</y>"), text.size()},
         {"a torn write's block after the end", good + GameEngineCrypt::encrypt("<a", key).value(), text.size()},
         {"a random block after the end", good + noise.substr(0, 16), text.size()},
+        {"a second plist after the end", withTail("<plist><dict/></plist>"), text.size()},
+        {"a second save with other values after the end", withTail(otherSave), text.size()},
+        {"a declaration after the end", withTail(R"(<?xml version="1.0" encoding="UTF-8"?>)"), text.size()},
+        {"a document type after the end", withTail(R"(<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "">)"),
+         text.size()},
+        {"a second enciphered save after the cipher text", good + GameEngineCrypt::encrypt(otherSave, key).value(),
+         text.size()},
     };
     for (const auto& [damage, bytes, textKept] : cases) {
         Restart();
