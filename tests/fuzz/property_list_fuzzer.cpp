@@ -19,7 +19,9 @@ void ConvertEveryWay(const fw::PropertyValue& value) {
     }
 }
 
-void Exercise(std::string_view document) {
+/// `tail` follows the written document, as the rest of a torn write or a second document does.
+void Exercise(std::string_view document, std::string_view tail) {
+    using Intake = fw::GameEnginePropertyList::Intake;
     fw::GameEnginePropertyList list;
     list.LoadFromString(document);
     for (const auto& [key, value] : list.Entries()) {
@@ -28,8 +30,16 @@ void Exercise(std::string_view document) {
     }
     // Whatever the writer puts out, the reader must take back whole and as the format's rules say: a key or a value
     // that changes on the way is changed for good at the next save.
+    const std::string written = list.ToXml();
     fw::GameEnginePropertyList copy;
-    if (copy.LoadFromString(list.ToXml()) != fw::GameEnginePropertyList::Intake::Whole || !fw::ReadsBackAs(list, copy))
+    if (copy.LoadFromString(written) != Intake::Whole || !fw::ReadsBackAs(list, copy)) std::abort();
+
+    // Whatever follows the end of the document costs none of its entries, and adds none. White space is no damage;
+    // anything else may be, though what the parser reads as white space, such as "&#32;", need not be.
+    fw::GameEnginePropertyList followed;
+    const Intake intake = followed.LoadFromString(written + std::string(tail));
+    const bool isBlank = tail.find_first_not_of(" \t\n\r") == tail.npos;
+    if (intake == Intake::Broken || (isBlank && intake != Intake::Whole) || !fw::ReadsBackAs(list, followed))
         std::abort();
 }
 
@@ -38,7 +48,7 @@ void Exercise(std::string_view document) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fw::LogCapture silence;
     const std::string input(data, data + size);
-    Exercise(input);
-    Exercise("<plist><dict>" + input + "</dict></plist>");  // gets past the frame without a corpus
+    Exercise(input, input);
+    Exercise("<plist><dict>" + input + "</dict></plist>", input);  // gets past the frame without a corpus
     return 0;
 }
