@@ -29,6 +29,14 @@ void ReadSize(const std::string& text, Options& options) {
     options.sizeGiven = true;
 }
 
+/// An empty value would read as no option at all, and the default would be used without a word.
+CLI::Validator NotEmpty(const std::string& expected) {
+    return {[expected](const std::string& text) {
+                return text.empty() ? fmt::format("expected {}, not an empty name", expected) : std::string();
+            },
+            ""};
+}
+
 /// The database is opened only once the game runs, on the backend's thread, where SQLite's refusal would reach only
 /// the log. So what it would refuse is refused here.
 std::string CheckDatabaseFile(const std::string& text) {
@@ -60,11 +68,14 @@ void AddGameOptions(CLI::App& commandLine, Options& options) {
     commandLine.set_version_flag("--version", "Freewheel " FREEWHEEL_VERSION);
     commandLine.add_option("--config", options.config, "The build configuration; desktop by default")
         ->check(CLI::IsMember({"desktop", "touch", "tv", "debug"}));
-    commandLine.add_option("--data-dir", options.dataDir, "The folder for the game's files")->type_name("DIR");
+    commandLine.add_option("--data-dir", options.dataDir, "The folder for the game's files")
+        ->type_name("DIR")
+        ->check(NotEmpty("a folder"));
     commandLine
         .add_option("--backend-db", options.backendDatabase,
                     "The local backend's database; by default backend.sqlite in the files folder")
         ->type_name("FILE")
+        ->check(NotEmpty("a file"))
         ->check(CLI::Validator(CheckDatabaseFile, ""));
     commandLine.add_flag("--offline", options.offline, "Makes the backend unreachable");
     commandLine

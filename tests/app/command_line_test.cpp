@@ -117,6 +117,8 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateFileOrOptionWithOneLine) {
         {{"difficulty", "--seeds", "51"}, "--seeds: expected a whole number from 1 to 50, not 51"},
         // The unknown option's value is taken for the count, which would be refused first.
         {{"races", "--every", "x"}, "The following argument was not expected: --every"},
+        {{"--data-dir", "", "levels"}, "--data-dir: expected a folder, not an empty name"},
+        {{"--backend-db", "", "levels"}, "--backend-db: expected a file, not an empty name"},
     };
     for (const auto& [words, error] : cases) {
         SCOPED_TRACE(Join(words, " "));
@@ -143,6 +145,8 @@ TEST_F(CommandLineTest, TheGameRefusesABadFileSizeWordOrOptionWithOneLine) {
         // The game has no --seed, and its value is taken for a word.
         {{"--seed", "5"}, "The following argument was not expected: --seed"},
         {{"AutoPlay", "--seed", "5"}, "The following argument was not expected: --seed"},
+        {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty name"},
+        {{"--backend-db", ""}, "--backend-db: expected a file, not an empty name"},
     };
     for (const auto& [words, error] : cases) {
         SCOPED_TRACE(Join(words, " "));
