@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -91,11 +93,28 @@ void UseShortFailureMessage(CLI::App& commandLine) {
     });
 }
 
+/// The option of `commandLine` or of its chosen command that CLI11 refused with `error` for being given too often.
+/// It is known by the words that CLI11 would use for it, as the same error also stands for a missing value.
+const CLI::Option* RepeatedOption(const CLI::App& commandLine, const CLI::ArgumentMismatch& error) {
+    for (const CLI::Option* option : commandLine.get_options()) {
+        const int most = std::max(option->get_items_expected_max(), 1);
+        const auto refusal = CLI::ArgumentMismatch::AtMost(option->get_name(), most, option->count());
+        if (option->count() > size_t(most) && std::string_view(refusal.what()) == error.what()) return option;
+    }
+    for (const CLI::App* command : commandLine.get_subcommands())
+        if (const CLI::Option* option = RepeatedOption(*command, error)) return option;
+    return nullptr;
+}
+
 void ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv) {
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::ValidationError&) {
         if (auto unknown = commandLine.remaining(true); !unknown.empty()) throw CLI::ExtrasError(std::move(unknown));
+        throw;
+    } catch (const CLI::ArgumentMismatch& error) {
+        if (const CLI::Option* option = RepeatedOption(commandLine, error))
+            throw CLI::ArgumentMismatch(fmt::format("{} is given more than once", option->get_name()));
         throw;
     }
 }
