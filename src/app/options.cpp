@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -27,6 +29,14 @@ void ReadSize(const std::string& text, Options& options) {
     options.width = read(0);
     options.height = read(1);
     options.sizeGiven = true;
+}
+
+/// An empty value would read as no option at all, and the default would be used without a word.
+CLI::Validator NotEmpty(const std::string& expected) {
+    return {[expected](const std::string& text) {
+                return text.empty() ? fmt::format("expected {}, not an empty name", expected) : std::string();
+            },
+            ""};
 }
 
 /// The database is opened only once the game runs, on the backend's thread, where SQLite's refusal would reach only
@@ -60,11 +70,14 @@ void AddGameOptions(CLI::App& commandLine, Options& options) {
     commandLine.set_version_flag("--version", "Freewheel " FREEWHEEL_VERSION);
     commandLine.add_option("--config", options.config, "The build configuration; desktop by default")
         ->check(CLI::IsMember({"desktop", "touch", "tv", "debug"}));
-    commandLine.add_option("--data-dir", options.dataDir, "The folder for the game's files")->type_name("DIR");
+    commandLine.add_option("--data-dir", options.dataDir, "The folder for the game's files")
+        ->type_name("DIR")
+        ->check(NotEmpty("a folder"));
     commandLine
         .add_option("--backend-db", options.backendDatabase,
                     "The local backend's database; by default backend.sqlite in the files folder")
         ->type_name("FILE")
+        ->check(NotEmpty("a file"))
         ->check(CLI::Validator(CheckDatabaseFile, ""));
     commandLine.add_flag("--offline", options.offline, "Makes the backend unreachable");
     commandLine
@@ -80,11 +93,28 @@ void UseShortFailureMessage(CLI::App& commandLine) {
     });
 }
 
+/// The option of `commandLine` or of its chosen command that CLI11 refused with `error` for being given too often.
+/// It is known by the words that CLI11 would use for it, as the same error also stands for a missing value.
+const CLI::Option* RepeatedOption(const CLI::App& commandLine, const CLI::ArgumentMismatch& error) {
+    for (const CLI::Option* option : commandLine.get_options()) {
+        const int most = std::max(option->get_items_expected_max(), 1);
+        const auto refusal = CLI::ArgumentMismatch::AtMost(option->get_name(), most, option->count());
+        if (option->count() > size_t(most) && std::string_view(refusal.what()) == error.what()) return option;
+    }
+    for (const CLI::App* command : commandLine.get_subcommands())
+        if (const CLI::Option* option = RepeatedOption(*command, error)) return option;
+    return nullptr;
+}
+
 void ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv) {
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::ValidationError&) {
         if (auto unknown = commandLine.remaining(true); !unknown.empty()) throw CLI::ExtrasError(std::move(unknown));
+        throw;
+    } catch (const CLI::ArgumentMismatch& error) {
+        if (const CLI::Option* option = RepeatedOption(commandLine, error))
+            throw CLI::ArgumentMismatch(fmt::format("{} is given more than once", option->get_name()));
         throw;
     }
 }

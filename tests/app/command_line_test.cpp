@@ -117,6 +117,11 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateFileOrOptionWithOneLine) {
         {{"difficulty", "--seeds", "51"}, "--seeds: expected a whole number from 1 to 50, not 51"},
         // The unknown option's value is taken for the count, which would be refused first.
         {{"races", "--every", "x"}, "The following argument was not expected: --every"},
+        {{"--data-dir", "", "levels"}, "--data-dir: expected a folder, not an empty name"},
+        {{"--backend-db", "", "levels"}, "--backend-db: expected a file, not an empty name"},
+        // Past the command, its own options and the driver's are read alike.
+        {{"--seed", "1", "levels", "--seed", "1"}, "--seed is given more than once"},
+        {{"race", "1", "--device", "touch", "--device=touch"}, "--device is given more than once"},
     };
     for (const auto& [words, error] : cases) {
         SCOPED_TRACE(Join(words, " "));
@@ -143,6 +148,10 @@ TEST_F(CommandLineTest, TheGameRefusesABadFileSizeWordOrOptionWithOneLine) {
         // The game has no --seed, and its value is taken for a word.
         {{"--seed", "5"}, "The following argument was not expected: --seed"},
         {{"AutoPlay", "--seed", "5"}, "The following argument was not expected: --seed"},
+        {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty name"},
+        {{"--backend-db", ""}, "--backend-db: expected a file, not an empty name"},
+        {{"--data-dir", In("saves"), "--data-dir", In("saves")}, "--data-dir is given more than once"},
+        {{"--size", "240x240", "--config", "tv", "--size=240x240"}, "--size is given more than once"},
     };
     for (const auto& [words, error] : cases) {
         SCOPED_TRACE(Join(words, " "));
@@ -150,6 +159,12 @@ TEST_F(CommandLineTest, TheGameRefusesABadFileSizeWordOrOptionWithOneLine) {
         EXPECT_NE(ending.status, EXIT_SUCCESS);
         EXPECT_THAT(ending.err, ElementsAre(StartsWith("freewheel: " + error)));
     }
+}
+
+// A flag given again asks for what it asked already.
+TEST_F(CommandLineTest, AFlagGivenTwiceIsTaken) {
+    EXPECT_EQ(RunGame({"--offline", "--fullscreen", "--offline"}).status, EXIT_SUCCESS);
+    EXPECT_TRUE(ParseDriveOptions("--offline --offline").game.offline);
 }
 
 TEST_F(CommandLineTest, TheEndsOfEachRangeAreTaken) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace fw {
 namespace {
@@ -17,11 +18,27 @@ bool DrivesAnAction(Key key) {
     });
 }
 
+struct Stick {
+    PadAxis x, y;
+};
+
+/// The stick that an axis belongs to; none for a trigger. Without a default, a new axis must be placed here.
+std::optional<Stick> StickOf(PadAxis axis) {
+    switch (axis) {
+        case PadAxis::LeftX:
+        case PadAxis::LeftY: return Stick{PadAxis::LeftX, PadAxis::LeftY};
+        case PadAxis::RightX:
+        case PadAxis::RightY: return Stick{PadAxis::RightX, PadAxis::RightY};
+        case PadAxis::LeftTrigger:
+        case PadAxis::RightTrigger: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 /// The stick that the axis belongs to leans past the menus' dead zone. A stick at rest stays inside, noise and all.
 bool IsStickPushed(const Gamepad& gamepad, PadAxis axis) {
-    if (axis >= PadAxis::LeftTrigger) return false;
-    const auto x = PadAxis(int(axis) - int(axis) % 2);
-    return Length(Vec2{gamepad.Axis(x), gamepad.Axis(PadAxis(int(x) + 1))}) >= kUiMoveDeadZone;
+    const std::optional<Stick> stick = StickOf(axis);
+    return stick && Length(Vec2{gamepad.Axis(stick->x), gamepad.Axis(stick->y)}) >= kUiMoveDeadZone;
 }
 
 }  // namespace

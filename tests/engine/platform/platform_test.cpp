@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/core/data_file.h"
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "engine/platform/main_loop.h"
@@ -305,6 +306,26 @@ TEST_F(PlatformTest, TheRatingPromptCountsLaunchesAndHours) {
     EXPECT_FALSE(askAfter(2)) << "one launch is too few";
     Launch();
     EXPECT_TRUE(askAfter(0));
+}
+
+// Reading stops at the first count that is not what it should be.
+TEST_F(PlatformTest, TheRatingPromptKeepsTheCountsReadBeforeAFault) {
+    const struct {
+        std::string text;
+        int launches;
+        bool settled;
+    } cases[] = {{R"({"launches": 7, "settled": true, "firstLaunch": 5})", 8, true},
+                 {R"({"launches": 7, "settled": "yes"})", 8, false},
+                 {R"({"launches": 7, "sett)", 1, false}};
+    const fs::path file = folder.Path() / "files" / "rating.json";
+    for (const auto& [text, launches, settled] : cases) {
+        WriteFileAtomically(file, text);
+        Launch();
+        Service<RatingPrompt>();
+        const DataValue counts = DataValue::Parse(ReadFile(file).value(), file.string());
+        EXPECT_EQ(counts.Get<int>("launches"), launches) << text;
+        EXPECT_EQ(counts.Get<bool>("settled"), settled) << text;
+    }
 }
 
 }  // namespace
