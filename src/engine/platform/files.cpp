@@ -33,6 +33,15 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return bytes;
 }
 
+std::optional<std::string> ReadStart(const fs::path& file, size_t limit) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!stream) return std::nullopt;
+    std::string bytes(limit, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, limit, stream.get()));
+    if (std::ferror(stream.get())) return std::nullopt;
+    return bytes;
+}
+
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".tmp";

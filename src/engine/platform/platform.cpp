@@ -1,9 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <random>
 #include <system_error>
 
@@ -42,16 +40,6 @@ void PrepareFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw std::system_error(error, "cannot write to the folder " + folder.string());
-}
-
-/// Up to `limit` bytes from the start of a file, or nothing when it cannot be read (errno says why).
-std::optional<std::string> ReadStart(const fs::path& file, size_t limit) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!stream) return std::nullopt;
-    std::string bytes(limit, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, limit, stream.get()));
-    if (std::ferror(stream.get())) return std::nullopt;
-    return bytes;
 }
 
 bool IsLowerHex(std::string_view text, size_t digits) {
