@@ -42,6 +42,23 @@ std::optional<std::string> ReadStart(const fs::path& file, size_t limit) {
     return bytes;
 }
 
+fs::path DamagedPathOf(const fs::path& file) {
+    return file.string() + ".damaged";
+}
+
+void MoveAside(const fs::path& file) {
+    const fs::path aside = DamagedPathOf(file);
+    std::error_code error;
+    // Removing a folder fails unless it is empty, and a rename cannot replace an empty folder by a file.
+    if (fs::is_directory(fs::symlink_status(aside, error))) fs::remove(aside, error);
+    fs::rename(file, aside, error);
+    if (!error) return;
+    const bool isInTheWay = error == std::errc::directory_not_empty || error == std::errc::file_exists ||
+                            error == std::errc::is_a_directory || error == std::errc::not_a_directory;
+    throw std::system_error(error, isInTheWay ? aside.string() + " is in the way"
+                                              : "cannot move " + file.string() + " to " + aside.string());
+}
+
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".tmp";

@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kDeviceIdFile = "device-id";
-constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr int kDeviceIdDigits = 32;
 // An id with room for white space around it. A file may be any size, so no more than this is ever read.
 constexpr size_t kLongestDeviceIdFile = 64;  // bytes
@@ -63,22 +62,19 @@ StoredDeviceId ReadDeviceId(const fs::path& file) {
     return {.id = std::string(id)};
 }
 
-/// Keeps the damaged file for whoever looks into a lost account, in place of the one kept before. An older folder
-/// that still holds something is not deleted, and then this file stays where it is.
-bool MoveAside(const fs::path& file, std::string_view damage) {
-    const fs::path aside = file.string() + std::string(kDamagedSuffix);
-    std::error_code error;
-    fs::remove(aside, error);
-    fs::rename(file, aside, error);
-    if (error) {
+/// Keeps the damaged file for whoever looks into a lost account, in place of the one kept before.
+bool MoveDamagedIdAside(const fs::path& file, std::string_view damage) {
+    try {
+        MoveAside(file);
+    } catch (const std::system_error& error) {
         LogError(
             "Platform: the device id file {} {} and cannot be moved aside ({}); the new device id will not "
             "outlast this run",
-            file.string(), damage, error.message());
+            file.string(), damage, error.what());
         return false;
     }
     LogWarning("Platform: the device id file {} {}; moved it to {} and made a new device id", file.string(), damage,
-               aside.string());
+               DamagedPathOf(file).string());
     return true;
 }
 
@@ -149,7 +145,7 @@ const std::string& Platform::DeviceId() {
     if (!stored.id.empty()) return deviceId = std::move(stored.id);
 
     deviceId = NewDeviceId(settings);
-    if (!stored.damage.empty() && !MoveAside(file, stored.damage)) return deviceId;
+    if (!stored.damage.empty() && !MoveDamagedIdAside(file, stored.damage)) return deviceId;
     try {
         WriteFileAtomically(file, deviceId + "\n");
     } catch (const std::system_error& error) {

@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include <regex>
+#include <set>
 
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
@@ -52,6 +53,28 @@ std::string RandomBytes(int count) {
 
 int CountLines(const LogCapture& log, LogLevel level) {
     return int(std::ranges::count(log.Lines(), level, &LogCapture::Line::level));
+}
+
+void MakeFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+}
+
+void MakeFullFolder(const fs::path& folder) {
+    WriteFileAtomically(folder / "inside", "kept");
+}
+
+/// What lies at a path, to tell whether anything there changed: a file's bytes, a link's target, a folder's entries.
+std::string Describe(const fs::path& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (!fs::exists(status)) return "nothing";
+    if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(path).string();
+    if (!fs::is_directory(status)) return "'" + ReadFile(path).value_or("?") + "'";
+    std::set<std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path))
+        entries.insert(entry.path().filename().string() + ": " + Describe(entry.path()));
+    std::string folder = "a folder of {";
+    for (const std::string& entry : entries) folder += entry + "; ";
+    return folder + "}";
 }
 
 TEST(Screen, PillarboxesBeyondSixteenToNine) {
@@ -112,6 +135,41 @@ TEST_F(PlatformTest, AFailedWriteKeepsTheOldContent) {
     EXPECT_THROW(Platform({.filesFolder = file / "below_a_file"}), std::system_error);
 }
 
+TEST(Files, MovingAsideReplacesOnlyAnOlderDamagedFileOrAnEmptyFolder) {
+    const struct {
+        const char* name;
+        MakeFile make, inTheWay;  // inTheWay nullptr: nothing
+        bool isMoved;
+    } cases[] = {
+        {"a file", Holding("damaged"), nullptr, true},
+        {"a file, past an older one", Holding("damaged"), Holding("older"), true},
+        {"a file, past an empty folder", Holding("damaged"), MakeFolder, true},
+        {"a file, past a folder that holds a file", Holding("damaged"), MakeFullFolder, false},
+        {"a folder, past an empty folder", MakeFullFolder, MakeFolder, true},
+        {"a folder, past a file", MakeFullFolder, Holding("older"), false},
+        {"a folder, past a folder that holds a file", MakeFolder, MakeFullFolder, false},
+    };
+    for (const auto& [name, make, inTheWay, isMoved] : cases) {
+        const TempFolder folder;
+        const fs::path file = folder.Path() / "save", aside = folder.Path() / "save.damaged";
+        make(file);
+        if (inTheWay) inTheWay(aside);
+        const std::string moved = Describe(file), kept = Describe(aside);
+
+        std::string message;
+        try {
+            MoveAside(file);
+        } catch (const std::system_error& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(aside, DamagedPathOf(file));
+        EXPECT_EQ(Describe(file), isMoved ? "nothing" : moved) << name;
+        EXPECT_EQ(Describe(aside), isMoved ? moved : kept) << name;
+        EXPECT_EQ(message.empty(), isMoved) << name << ": " << message;
+        if (!isMoved) EXPECT_TRUE(Contains(message, aside.string() + " is in the way")) << name << ": " << message;
+    }
+}
+
 TEST_F(PlatformTest, TheDeviceIdBelongsToTheFilesFolder) {
     WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
     const std::string id = GetPlatform().DeviceId();
@@ -150,8 +208,12 @@ TEST_F(PlatformTest, OnlyADeviceIdOfItsOwnFormIsUsedAndAnyOtherIsMovedAside) {
         const fs::path files = folder.Path() / name;
         const fs::path file = files / "device-id", aside = files / "device-id.damaged";
         make(file);
-        WriteFileAtomically(aside, "an older damaged id");
         const bool isFolder = fs::is_directory(file);
+        // A folder can take the place of an empty folder only.
+        if (isFolder)
+            fs::create_directory(aside);
+        else
+            WriteFileAtomically(aside, "an older damaged id");
         const auto size = isFolder ? 0 : fs::file_size(file);
         const auto bytes = size < 100 ? ReadFile(file) : std::nullopt;
 
@@ -181,30 +243,28 @@ TEST_F(PlatformTest, OnlyADeviceIdOfItsOwnFormIsUsedAndAnyOtherIsMovedAside) {
 }
 
 TEST_F(PlatformTest, ADamagedDeviceIdThatCannotBeMovedAsideStaysAndTheNewIdLastsOnlyThisRun) {
+    // An older damaged folder that is not empty is never deleted, and a folder cannot take the place of a file.
     const struct {
         const char* name;
-        const char* bytes;  // nullptr: a folder
-    } cases[] = {{"a file", "damaged"}, {"a folder", nullptr}};
-    for (const auto& [name, bytes] : cases) {
+        MakeFile make, inTheWay;
+    } cases[] = {{"a file", Holding("damaged"), MakeFullFolder},
+                 {"a folder", MakeFolder, MakeFullFolder},
+                 {"a folder, past a file", MakeFolder, Holding("an older damaged id")}};
+    for (const auto& [name, make, inTheWay] : cases) {
         const fs::path files = folder.Path() / name;
-        const fs::path file = files / "device-id";
-        if (bytes)
-            WriteFileAtomically(file, bytes);
-        else
-            fs::create_directories(file);
-        // An older damaged folder that is not empty is never deleted, so nothing can take its place.
-        WriteFileAtomically(files / "device-id.damaged/inside", "");
+        const fs::path file = files / "device-id", aside = files / "device-id.damaged";
+        make(file);
+        inTheWay(aside);
+        const std::string bytes = Describe(file), kept = Describe(aside);
 
         const LogCapture caseLog;
         const std::string used = Platform({.filesFolder = files}).DeviceId();
         EXPECT_TRUE(IsDeviceId(used)) << name << ": " << used;
-        if (bytes)
-            EXPECT_EQ(ReadFile(file), bytes) << name;
-        else
-            EXPECT_TRUE(fs::is_directory(file)) << name;
-        EXPECT_TRUE(fs::exists(files / "device-id.damaged/inside")) << name;
+        EXPECT_EQ(Describe(file), bytes) << name;
+        EXPECT_EQ(Describe(aside), kept) << name;
         EXPECT_EQ(CountLines(caseLog, LogLevel::Error), 1) << name;
         EXPECT_EQ(caseLog.Count("cannot be moved aside"), 1) << name;
+        EXPECT_EQ(caseLog.Count(aside.string() + " is in the way"), 1) << name;
     }
 }
 
