@@ -28,10 +28,12 @@ constexpr size_t kLongestDeviceIdFile = 64;  // bytes
 constexpr size_t kMachineIdDigits = 32;
 constexpr size_t kLongestMachineIdFile = 64;  // bytes
 
-/// What the files folder holds as the device id: the id, what is wrong with it, or neither when there is none.
+/// What the files folder holds as the device id: the id, what is wrong with it, why it could not be read, or none of
+/// these when there is none.
 struct StoredDeviceId {
     std::string id;
     std::string damage;
+    std::string failure;  // the file may still hold the id, so it is left for the next run to read
 };
 
 void PrepareFolder(const std::filesystem::path& folder) {
@@ -49,12 +51,12 @@ StoredDeviceId ReadDeviceId(const fs::path& file) {
     std::error_code error;
     const fs::file_type type = fs::status(file, error).type();
     if (type == fs::file_type::not_found) return {};
-    if (error) return {.damage = "cannot be looked at: " + error.message()};
+    if (error) return {.failure = "cannot be looked at: " + error.message()};
     if (type == fs::file_type::directory) return {.damage = "is a folder"};
     if (type != fs::file_type::regular) return {.damage = "is not a plain file"};
 
     const std::optional<std::string> bytes = ReadStart(file, kLongestDeviceIdFile + 1);
-    if (!bytes) return {.damage = fmt::format("cannot be read: {}", std::strerror(errno))};
+    if (!bytes) return {.failure = fmt::format("cannot be read: {}", std::strerror(errno))};
     if (bytes->empty()) return {.damage = "is empty"};
     if (bytes->size() > kLongestDeviceIdFile) return {.damage = "is longer than an id"};
     const std::string_view id = Trim(*bytes);
@@ -145,6 +147,13 @@ const std::string& Platform::DeviceId() {
     if (!stored.id.empty()) return deviceId = std::move(stored.id);
 
     deviceId = NewDeviceId(settings);
+    if (!stored.failure.empty()) {
+        LogWarning(
+            "Platform: the device id file {} {}; it is left as it is, and the new device id will not outlast "
+            "this run",
+            file.string(), stored.failure);
+        return deviceId;
+    }
     if (!stored.damage.empty() && !MoveDamagedIdAside(file, stored.damage)) return deviceId;
     try {
         WriteFileAtomically(file, deviceId + "\n");

@@ -45,7 +45,8 @@ public:
     /// Made once and kept in the files folder as "device-id". A new id is derived from the machine's id, the user and
     /// the package, so that a lost file brings back the same account; without a machine id it is random, and on the
     /// virtual clock it comes from the seed. A file that is not of an id's form is never used: it is moved aside as
-    /// "device-id.damaged", and a new id takes its place.
+    /// "device-id.damaged", and a new id takes its place. A file that cannot be read, as on a disk error, is left as
+    /// it is for the next run, and this one goes on with a new id that is not kept.
     const std::string& DeviceId();
     std::string DeviceModel() const;
     std::string OperatingSystem() const;

@@ -3,6 +3,10 @@
 #include <regex>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "engine/platform/main_loop.h"
@@ -76,6 +80,26 @@ std::string Describe(const fs::path& path) {
     for (const std::string& entry : entries) folder += entry + "; ";
     return folder + "}";
 }
+
+/// While it lives no file can be opened (EMFILE): the soft limit on descriptors stops at the lowest free one. Nothing
+/// else may need a descriptor meanwhile.
+class NoFreeDescriptor {
+public:
+    NoFreeDescriptor() {
+        getrlimit(RLIMIT_NOFILE, &usual);
+        const int lowestFree = open("/dev/null", O_RDONLY);
+        close(lowestFree);
+        rlimit lowered = usual;
+        lowered.rlim_cur = rlim_t(lowestFree);
+        EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    }
+    ~NoFreeDescriptor() { setrlimit(RLIMIT_NOFILE, &usual); }
+    NoFreeDescriptor(const NoFreeDescriptor&) = delete;
+    NoFreeDescriptor& operator=(const NoFreeDescriptor&) = delete;
+
+private:
+    rlimit usual{};
+};
 
 TEST(Screen, PillarboxesBeyondSixteenToNine) {
     const struct {
@@ -265,6 +289,57 @@ TEST_F(PlatformTest, ADamagedDeviceIdThatCannotBeMovedAsideStaysAndTheNewIdLasts
         EXPECT_EQ(CountLines(caseLog, LogLevel::Error), 1) << name;
         EXPECT_EQ(caseLog.Count("cannot be moved aside"), 1) << name;
         EXPECT_EQ(caseLog.Count(aside.string() + " is in the way"), 1) << name;
+    }
+}
+
+TEST_F(PlatformTest, ADeviceIdThatCannotBeReadIsLeftAsItIsAndReadAgainByTheNextRun) {
+    const std::string id(kId);
+    // The file is a link to "stored", which leads to the failure until the stored id takes its place.
+    const auto through = [](const fs::path& target) {
+        return [target](const fs::path& file) {
+            fs::create_symlink("stored", file);
+            fs::create_symlink(target, file.parent_path() / "stored");
+        };
+    };
+    const MakeFile storeTheId = [&](const fs::path& file) {
+        WriteFileAtomically(file.parent_path() / "stored", id + "\n");
+    };
+    const struct {
+        const char* name;
+        MakeFile make, mend;  // mend nullptr: the read works again by itself
+        bool isShortOfDescriptors;
+        const char* reason;
+    } cases[] = {
+        {"too many open files", Holding(id + "\n"), nullptr, true, "cannot be read: Too many open files"},
+        {"a loop of links", through("stored"), storeTheId, false,
+         "cannot be looked at: Too many levels of symbolic links"},
+        {"an input/output error", through("/proc/self/mem"), storeTheId, false, "cannot be read: Input/output error"},
+    };
+    for (const auto& [name, make, mend, isShortOfDescriptors, reason] : cases) {
+        const fs::path files = folder.Path() / name;
+        const fs::path file = files / "device-id";
+        fs::create_directories(files);
+        make(file);
+        const std::string before = Describe(files);
+
+        const LogCapture caseLog;
+        Platform platform({.filesFolder = files});
+        std::string used;
+        if (isShortOfDescriptors) {
+            const NoFreeDescriptor shortage;
+            used = platform.DeviceId();
+        } else {
+            used = platform.DeviceId();
+        }
+        EXPECT_TRUE(IsDeviceId(used) && used != id) << name << ": " << used;
+        EXPECT_EQ(Describe(files), before) << name << ": nothing is moved, removed or written";
+        const auto lines = caseLog.Lines();
+        ASSERT_EQ(lines.size(), 1u) << name;
+        EXPECT_EQ(lines[0].level, LogLevel::Warning) << name;
+        EXPECT_TRUE(Contains(lines[0].message, file.string() + " " + reason)) << name << ": " << lines[0].message;
+
+        if (mend) mend(file);
+        EXPECT_EQ(Platform({.filesFolder = files}).DeviceId(), id) << name << ": the next run reads it again";
     }
 }
 
