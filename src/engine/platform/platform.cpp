@@ -101,7 +101,7 @@ std::optional<std::string> DeriveDeviceId(const PlatformSettings& settings) {
     if (!key) return std::nullopt;
 
     // The user's number ends at the first ':', so no two pairs give the same text.
-    const std::string message = fmt::format("{}:{}", getuid(), settings.packageId);
+    const std::string message = fmt::format("{}:{}", settings.user, settings.packageId);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     if (!HMAC(EVP_sha256(), key->data(), int(key->size()), reinterpret_cast<const unsigned char*>(message.data()),

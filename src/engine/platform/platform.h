@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+#include <unistd.h>
+
 #include "engine/core/event.h"
 #include "engine/core/temp_folder.h"
 
@@ -25,6 +28,7 @@ struct PlatformSettings {
     std::vector<std::string> arguments;  // the command line, without the program
     std::string packageId = "org.freewheel.game";
     std::filesystem::path machineIdFile = "/etc/machine-id";  // names the machine, for a new device id
+    uid_t user = getuid();                                    // whose device id it is, of those who share the machine
     bool isTv = false;
     Desktop* desktop = nullptr;  // outlives the run
 };

@@ -348,24 +348,32 @@ TEST_F(PlatformTest, ANewDeviceIdIsTheMachinesOwnForThisUserAndPackage) {
     const fs::path otherMachine = folder.Path() / "other-machine-id";
     WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
     WriteFileAtomically(otherMachine, "5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9d\n");
-    const std::string id = Platform({.machineIdFile = machineIdFile}).DeviceId();
+    constexpr uid_t kUser = 1000;
+    // Worked out apart from the game, the first 32 hex digits of
+    //   printf '%s' '1000:org.freewheel.game' |
+    //       openssl dgst -sha256 -mac HMAC -macopt hexkey:5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9c
+    constexpr std::string_view kUsersId = "895018f2ebe37d3eca539df294f3b2df";
+    const std::string id = Platform({.machineIdFile = machineIdFile, .user = kUser}).DeviceId();
     EXPECT_TRUE(IsDeviceId(id) && id != kMachineId) << id;
+    EXPECT_EQ(id, kUsersId);
 
     const struct {
         const char* name;
         const char* deviceId;  // nullptr: a fresh files folder
         fs::path machine;
+        uid_t user;
         std::string packageId;
         bool isSame;
-    } cases[] = {{"a fresh folder", nullptr, machineIdFile, "org.freewheel.game", true},
-                 {"a damaged id", "damaged", machineIdFile, "org.freewheel.game", true},
-                 {"another package", nullptr, machineIdFile, "org.freewheel.other", false},
-                 {"another machine", nullptr, otherMachine, "org.freewheel.game", false}};
-    for (const auto& [name, deviceId, machine, packageId, isSame] : cases) {
+    } cases[] = {{"a fresh folder", nullptr, machineIdFile, kUser, "org.freewheel.game", true},
+                 {"a damaged id", "damaged", machineIdFile, kUser, "org.freewheel.game", true},
+                 {"another user", nullptr, machineIdFile, kUser + 1, "org.freewheel.game", false},
+                 {"another package", nullptr, machineIdFile, kUser, "org.freewheel.other", false},
+                 {"another machine", nullptr, otherMachine, kUser, "org.freewheel.game", false}};
+    for (const auto& [name, deviceId, machine, user, packageId, isSame] : cases) {
         const fs::path files = folder.Path() / name;
         if (deviceId) WriteFileAtomically(files / "device-id", deviceId);
         const std::string other =
-            Platform({.filesFolder = files, .packageId = packageId, .machineIdFile = machine}).DeviceId();
+            Platform({.filesFolder = files, .packageId = packageId, .machineIdFile = machine, .user = user}).DeviceId();
         EXPECT_TRUE(IsDeviceId(other)) << name << ": " << other;
         EXPECT_EQ(other == id, isSame) << name << ": " << other << " beside " << id;
     }
