@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,17 @@ namespace fw {
 
 /// A file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Up to `limit` bytes from the start of a file, or nothing when it cannot be read (errno says why).
+std::optional<std::string> ReadStart(const std::filesystem::path& file, size_t limit);
+
+/// Where a damaged file is kept, beside its own: "<file>.damaged".
+std::filesystem::path DamagedPathOf(const std::filesystem::path& file);
+
+/// Moves a damaged file or folder to DamagedPathOf(file), in place of an older damaged file or an empty folder. A
+/// folder that holds anything, or a file in the way of a folder, is kept, and so the file stays where it is. Throws
+/// std::system_error naming the damaged path.
+void MoveAside(const std::filesystem::path& file);
 
 /// Replaces the file through "<file>.tmp", so that a crash leaves either the old or the new content. Makes missing
 /// folders. Throws std::system_error, with the old content kept.

@@ -1,9 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <random>
 #include <system_error>
 
@@ -24,17 +22,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kDeviceIdFile = "device-id";
-constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr int kDeviceIdDigits = 32;
 // An id with room for white space around it. A file may be any size, so no more than this is ever read.
 constexpr size_t kLongestDeviceIdFile = 64;  // bytes
 constexpr size_t kMachineIdDigits = 32;
 constexpr size_t kLongestMachineIdFile = 64;  // bytes
 
-/// What the files folder holds as the device id: the id, what is wrong with it, or neither when there is none.
+/// What the files folder holds as the device id: the id, what is wrong with it, why it could not be read, or none of
+/// these when there is none.
 struct StoredDeviceId {
     std::string id;
     std::string damage;
+    std::string failure;  // the file may still hold the id, so it is left for the next run to read
 };
 
 void PrepareFolder(const std::filesystem::path& folder) {
@@ -42,16 +41,6 @@ void PrepareFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw std::system_error(error, "cannot write to the folder " + folder.string());
-}
-
-/// Up to `limit` bytes from the start of a file, or nothing when it cannot be read (errno says why).
-std::optional<std::string> ReadStart(const fs::path& file, size_t limit) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!stream) return std::nullopt;
-    std::string bytes(limit, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, limit, stream.get()));
-    if (std::ferror(stream.get())) return std::nullopt;
-    return bytes;
 }
 
 bool IsLowerHex(std::string_view text, size_t digits) {
@@ -62,12 +51,12 @@ StoredDeviceId ReadDeviceId(const fs::path& file) {
     std::error_code error;
     const fs::file_type type = fs::status(file, error).type();
     if (type == fs::file_type::not_found) return {};
-    if (error) return {.damage = "cannot be looked at: " + error.message()};
+    if (error) return {.failure = "cannot be looked at: " + error.message()};
     if (type == fs::file_type::directory) return {.damage = "is a folder"};
     if (type != fs::file_type::regular) return {.damage = "is not a plain file"};
 
     const std::optional<std::string> bytes = ReadStart(file, kLongestDeviceIdFile + 1);
-    if (!bytes) return {.damage = fmt::format("cannot be read: {}", std::strerror(errno))};
+    if (!bytes) return {.failure = fmt::format("cannot be read: {}", std::strerror(errno))};
     if (bytes->empty()) return {.damage = "is empty"};
     if (bytes->size() > kLongestDeviceIdFile) return {.damage = "is longer than an id"};
     const std::string_view id = Trim(*bytes);
@@ -75,22 +64,19 @@ StoredDeviceId ReadDeviceId(const fs::path& file) {
     return {.id = std::string(id)};
 }
 
-/// Keeps the damaged file for whoever looks into a lost account, in place of the one kept before. An older folder
-/// that still holds something is not deleted, and then this file stays where it is.
-bool MoveAside(const fs::path& file, std::string_view damage) {
-    const fs::path aside = file.string() + std::string(kDamagedSuffix);
-    std::error_code error;
-    fs::remove(aside, error);
-    fs::rename(file, aside, error);
-    if (error) {
+/// Keeps the damaged file for whoever looks into a lost account, in place of the one kept before.
+bool MoveDamagedIdAside(const fs::path& file, std::string_view damage) {
+    try {
+        MoveAside(file);
+    } catch (const std::system_error& error) {
         LogError(
             "Platform: the device id file {} {} and cannot be moved aside ({}); the new device id will not "
             "outlast this run",
-            file.string(), damage, error.message());
+            file.string(), damage, error.what());
         return false;
     }
     LogWarning("Platform: the device id file {} {}; moved it to {} and made a new device id", file.string(), damage,
-               aside.string());
+               DamagedPathOf(file).string());
     return true;
 }
 
@@ -115,7 +101,7 @@ std::optional<std::string> DeriveDeviceId(const PlatformSettings& settings) {
     if (!key) return std::nullopt;
 
     // The user's number ends at the first ':', so no two pairs give the same text.
-    const std::string message = fmt::format("{}:{}", getuid(), settings.packageId);
+    const std::string message = fmt::format("{}:{}", settings.user, settings.packageId);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     if (!HMAC(EVP_sha256(), key->data(), int(key->size()), reinterpret_cast<const unsigned char*>(message.data()),
@@ -161,7 +147,14 @@ const std::string& Platform::DeviceId() {
     if (!stored.id.empty()) return deviceId = std::move(stored.id);
 
     deviceId = NewDeviceId(settings);
-    if (!stored.damage.empty() && !MoveAside(file, stored.damage)) return deviceId;
+    if (!stored.failure.empty()) {
+        LogWarning(
+            "Platform: the device id file {} {}; it is left as it is, and the new device id will not outlast "
+            "this run",
+            file.string(), stored.failure);
+        return deviceId;
+    }
+    if (!stored.damage.empty() && !MoveDamagedIdAside(file, stored.damage)) return deviceId;
     try {
         WriteFileAtomically(file, deviceId + "\n");
     } catch (const std::system_error& error) {

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+#include <unistd.h>
+
 #include "engine/core/event.h"
 #include "engine/core/temp_folder.h"
 
@@ -25,6 +28,7 @@ struct PlatformSettings {
     std::vector<std::string> arguments;  // the command line, without the program
     std::string packageId = "org.freewheel.game";
     std::filesystem::path machineIdFile = "/etc/machine-id";  // names the machine, for a new device id
+    uid_t user = getuid();                                    // whose device id it is, of those who share the machine
     bool isTv = false;
     Desktop* desktop = nullptr;  // outlives the run
 };
@@ -45,7 +49,8 @@ public:
     /// Made once and kept in the files folder as "device-id". A new id is derived from the machine's id, the user and
     /// the package, so that a lost file brings back the same account; without a machine id it is random, and on the
     /// virtual clock it comes from the seed. A file that is not of an id's form is never used: it is moved aside as
-    /// "device-id.damaged", and a new id takes its place.
+    /// "device-id.damaged", and a new id takes its place. A file that cannot be read, as on a disk error, is left as
+    /// it is for the next run, and this one goes on with a new id that is not kept.
     const std::string& DeviceId();
     std::string DeviceModel() const;
     std::string OperatingSystem() const;

@@ -8,10 +8,6 @@
 namespace fw {
 namespace {
 
-std::filesystem::path DamagedCopyOf(const std::filesystem::path& file) {
-    return file.string() + ".damaged";
-}
-
 std::string Count(size_t count, std::string_view one, std::string_view many) {
     return fmt::format("{} {}", count, count == 1 ? one : many);
 }
@@ -34,7 +30,7 @@ std::string WhatIsKept(GameEnginePropertyList::Intake intake, int valuesLeftOut,
 
 /// The newest damaged copy of a file, beside it, so that the save that follows a failed load loses nothing for good.
 void KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes, const std::string& whatIsKept) {
-    const std::filesystem::path copy = DamagedCopyOf(file);
+    const std::filesystem::path copy = DamagedPathOf(file);
     try {
         WriteFileAtomically(copy, bytes);
     } catch (const std::system_error& error) {
@@ -47,15 +43,16 @@ void KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes, 
 }
 
 /// A file that is there but cannot be read, as one of another user's, is moved out of the way of the next save.
-void MoveAside(const std::filesystem::path& file) {
-    const std::filesystem::path copy = DamagedCopyOf(file);
-    std::error_code error;
-    std::filesystem::rename(file, copy, error);
-    if (error)
-        LogError("GameEnginePropertyList: '{}' cannot be read, and moving it to '{}' failed: {}", file.string(),
-                 copy.string(), error.message());
-    else
-        LogWarning("GameEnginePropertyList: '{}' cannot be read, so it is moved to '{}'", file.string(), copy.string());
+void MoveUnreadableAside(const std::filesystem::path& file) {
+    try {
+        MoveAside(file);
+    } catch (const std::system_error& error) {
+        LogError("GameEnginePropertyList: '{}' cannot be read, and moving it aside failed: {}", file.string(),
+                 error.what());
+        return;
+    }
+    LogWarning("GameEnginePropertyList: '{}' cannot be read, so it is moved to '{}'", file.string(),
+               DamagedPathOf(file).string());
 }
 
 }  // namespace
@@ -69,7 +66,7 @@ GameEnginePropertyList::Intake GameEnginePropertyList::LoadFromFile(const std::f
     }
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) {
-        MoveAside(file);
+        MoveUnreadableAside(file);
         return Intake::Broken;
     }
 

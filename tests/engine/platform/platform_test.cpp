@@ -1,6 +1,11 @@
 #include "engine/platform/platform.h"
 
 #include <regex>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/data_file.h"
 #include "engine/core/text.h"
@@ -54,6 +59,48 @@ std::string RandomBytes(int count) {
 int CountLines(const LogCapture& log, LogLevel level) {
     return int(std::ranges::count(log.Lines(), level, &LogCapture::Line::level));
 }
+
+void MakeFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+}
+
+void MakeFullFolder(const fs::path& folder) {
+    WriteFileAtomically(folder / "inside", "kept");
+}
+
+/// What lies at a path, to tell whether anything there changed: a file's bytes, a link's target, a folder's entries.
+std::string Describe(const fs::path& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (!fs::exists(status)) return "nothing";
+    if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(path).string();
+    if (!fs::is_directory(status)) return "'" + ReadFile(path).value_or("?") + "'";
+    std::set<std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path))
+        entries.insert(entry.path().filename().string() + ": " + Describe(entry.path()));
+    std::string folder = "a folder of {";
+    for (const std::string& entry : entries) folder += entry + "; ";
+    return folder + "}";
+}
+
+/// While it lives no file can be opened (EMFILE): the soft limit on descriptors stops at the lowest free one. Nothing
+/// else may need a descriptor meanwhile.
+class NoFreeDescriptor {
+public:
+    NoFreeDescriptor() {
+        getrlimit(RLIMIT_NOFILE, &usual);
+        const int lowestFree = open("/dev/null", O_RDONLY);
+        close(lowestFree);
+        rlimit lowered = usual;
+        lowered.rlim_cur = rlim_t(lowestFree);
+        EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    }
+    ~NoFreeDescriptor() { setrlimit(RLIMIT_NOFILE, &usual); }
+    NoFreeDescriptor(const NoFreeDescriptor&) = delete;
+    NoFreeDescriptor& operator=(const NoFreeDescriptor&) = delete;
+
+private:
+    rlimit usual{};
+};
 
 TEST(Screen, PillarboxesBeyondSixteenToNine) {
     const struct {
@@ -113,6 +160,41 @@ TEST_F(PlatformTest, AFailedWriteKeepsTheOldContent) {
     EXPECT_THROW(Platform({.filesFolder = file / "below_a_file"}), std::system_error);
 }
 
+TEST(Files, MovingAsideReplacesOnlyAnOlderDamagedFileOrAnEmptyFolder) {
+    const struct {
+        const char* name;
+        MakeFile make, inTheWay;  // inTheWay nullptr: nothing
+        bool isMoved;
+    } cases[] = {
+        {"a file", Holding("damaged"), nullptr, true},
+        {"a file, past an older one", Holding("damaged"), Holding("older"), true},
+        {"a file, past an empty folder", Holding("damaged"), MakeFolder, true},
+        {"a file, past a folder that holds a file", Holding("damaged"), MakeFullFolder, false},
+        {"a folder, past an empty folder", MakeFullFolder, MakeFolder, true},
+        {"a folder, past a file", MakeFullFolder, Holding("older"), false},
+        {"a folder, past a folder that holds a file", MakeFolder, MakeFullFolder, false},
+    };
+    for (const auto& [name, make, inTheWay, isMoved] : cases) {
+        const TempFolder folder;
+        const fs::path file = folder.Path() / "save", aside = folder.Path() / "save.damaged";
+        make(file);
+        if (inTheWay) inTheWay(aside);
+        const std::string moved = Describe(file), kept = Describe(aside);
+
+        std::string message;
+        try {
+            MoveAside(file);
+        } catch (const std::system_error& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(aside, DamagedPathOf(file));
+        EXPECT_EQ(Describe(file), isMoved ? "nothing" : moved) << name;
+        EXPECT_EQ(Describe(aside), isMoved ? moved : kept) << name;
+        EXPECT_EQ(message.empty(), isMoved) << name << ": " << message;
+        if (!isMoved) EXPECT_TRUE(Contains(message, aside.string() + " is in the way")) << name << ": " << message;
+    }
+}
+
 TEST_F(PlatformTest, TheDeviceIdBelongsToTheFilesFolder) {
     WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
     const std::string id = GetPlatform().DeviceId();
@@ -151,8 +233,12 @@ TEST_F(PlatformTest, OnlyADeviceIdOfItsOwnFormIsUsedAndAnyOtherIsMovedAside) {
         const fs::path files = folder.Path() / name;
         const fs::path file = files / "device-id", aside = files / "device-id.damaged";
         make(file);
-        WriteFileAtomically(aside, "an older damaged id");
         const bool isFolder = fs::is_directory(file);
+        // A folder can take the place of an empty folder only.
+        if (isFolder)
+            fs::create_directory(aside);
+        else
+            WriteFileAtomically(aside, "an older damaged id");
         const auto size = isFolder ? 0 : fs::file_size(file);
         const auto bytes = size < 100 ? ReadFile(file) : std::nullopt;
 
@@ -182,30 +268,79 @@ TEST_F(PlatformTest, OnlyADeviceIdOfItsOwnFormIsUsedAndAnyOtherIsMovedAside) {
 }
 
 TEST_F(PlatformTest, ADamagedDeviceIdThatCannotBeMovedAsideStaysAndTheNewIdLastsOnlyThisRun) {
+    // An older damaged folder that is not empty is never deleted, and a folder cannot take the place of a file.
     const struct {
         const char* name;
-        const char* bytes;  // nullptr: a folder
-    } cases[] = {{"a file", "damaged"}, {"a folder", nullptr}};
-    for (const auto& [name, bytes] : cases) {
+        MakeFile make, inTheWay;
+    } cases[] = {{"a file", Holding("damaged"), MakeFullFolder},
+                 {"a folder", MakeFolder, MakeFullFolder},
+                 {"a folder, past a file", MakeFolder, Holding("an older damaged id")}};
+    for (const auto& [name, make, inTheWay] : cases) {
         const fs::path files = folder.Path() / name;
-        const fs::path file = files / "device-id";
-        if (bytes)
-            WriteFileAtomically(file, bytes);
-        else
-            fs::create_directories(file);
-        // An older damaged folder that is not empty is never deleted, so nothing can take its place.
-        WriteFileAtomically(files / "device-id.damaged/inside", "");
+        const fs::path file = files / "device-id", aside = files / "device-id.damaged";
+        make(file);
+        inTheWay(aside);
+        const std::string bytes = Describe(file), kept = Describe(aside);
 
         const LogCapture caseLog;
         const std::string used = Platform({.filesFolder = files}).DeviceId();
         EXPECT_TRUE(IsDeviceId(used)) << name << ": " << used;
-        if (bytes)
-            EXPECT_EQ(ReadFile(file), bytes) << name;
-        else
-            EXPECT_TRUE(fs::is_directory(file)) << name;
-        EXPECT_TRUE(fs::exists(files / "device-id.damaged/inside")) << name;
+        EXPECT_EQ(Describe(file), bytes) << name;
+        EXPECT_EQ(Describe(aside), kept) << name;
         EXPECT_EQ(CountLines(caseLog, LogLevel::Error), 1) << name;
         EXPECT_EQ(caseLog.Count("cannot be moved aside"), 1) << name;
+        EXPECT_EQ(caseLog.Count(aside.string() + " is in the way"), 1) << name;
+    }
+}
+
+TEST_F(PlatformTest, ADeviceIdThatCannotBeReadIsLeftAsItIsAndReadAgainByTheNextRun) {
+    const std::string id(kId);
+    // The file is a link to "stored", which leads to the failure until the stored id takes its place.
+    const auto through = [](const fs::path& target) {
+        return [target](const fs::path& file) {
+            fs::create_symlink("stored", file);
+            fs::create_symlink(target, file.parent_path() / "stored");
+        };
+    };
+    const MakeFile storeTheId = [&](const fs::path& file) {
+        WriteFileAtomically(file.parent_path() / "stored", id + "\n");
+    };
+    const struct {
+        const char* name;
+        MakeFile make, mend;  // mend nullptr: the read works again by itself
+        bool isShortOfDescriptors;
+        const char* reason;
+    } cases[] = {
+        {"too many open files", Holding(id + "\n"), nullptr, true, "cannot be read: Too many open files"},
+        {"a loop of links", through("stored"), storeTheId, false,
+         "cannot be looked at: Too many levels of symbolic links"},
+        {"an input/output error", through("/proc/self/mem"), storeTheId, false, "cannot be read: Input/output error"},
+    };
+    for (const auto& [name, make, mend, isShortOfDescriptors, reason] : cases) {
+        const fs::path files = folder.Path() / name;
+        const fs::path file = files / "device-id";
+        fs::create_directories(files);
+        make(file);
+        const std::string before = Describe(files);
+
+        const LogCapture caseLog;
+        Platform platform({.filesFolder = files});
+        std::string used;
+        if (isShortOfDescriptors) {
+            const NoFreeDescriptor shortage;
+            used = platform.DeviceId();
+        } else {
+            used = platform.DeviceId();
+        }
+        EXPECT_TRUE(IsDeviceId(used) && used != id) << name << ": " << used;
+        EXPECT_EQ(Describe(files), before) << name << ": nothing is moved, removed or written";
+        const auto lines = caseLog.Lines();
+        ASSERT_EQ(lines.size(), 1u) << name;
+        EXPECT_EQ(lines[0].level, LogLevel::Warning) << name;
+        EXPECT_TRUE(Contains(lines[0].message, file.string() + " " + reason)) << name << ": " << lines[0].message;
+
+        if (mend) mend(file);
+        EXPECT_EQ(Platform({.filesFolder = files}).DeviceId(), id) << name << ": the next run reads it again";
     }
 }
 
@@ -214,24 +349,32 @@ TEST_F(PlatformTest, ANewDeviceIdIsTheMachinesOwnForThisUserAndPackage) {
     const fs::path otherMachine = folder.Path() / "other-machine-id";
     WriteFileAtomically(machineIdFile, std::string(kMachineId) + "\n");
     WriteFileAtomically(otherMachine, "5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9d\n");
-    const std::string id = Platform({.machineIdFile = machineIdFile}).DeviceId();
+    constexpr uid_t kUser = 1000;
+    // Worked out apart from the game, the first 32 hex digits of
+    //   printf '%s' '1000:org.freewheel.game' |
+    //       openssl dgst -sha256 -mac HMAC -macopt hexkey:5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9c
+    constexpr std::string_view kUsersId = "895018f2ebe37d3eca539df294f3b2df";
+    const std::string id = Platform({.machineIdFile = machineIdFile, .user = kUser}).DeviceId();
     EXPECT_TRUE(IsDeviceId(id) && id != kMachineId) << id;
+    EXPECT_EQ(id, kUsersId);
 
     const struct {
         const char* name;
         const char* deviceId;  // nullptr: a fresh files folder
         fs::path machine;
+        uid_t user;
         std::string packageId;
         bool isSame;
-    } cases[] = {{"a fresh folder", nullptr, machineIdFile, "org.freewheel.game", true},
-                 {"a damaged id", "damaged", machineIdFile, "org.freewheel.game", true},
-                 {"another package", nullptr, machineIdFile, "org.freewheel.other", false},
-                 {"another machine", nullptr, otherMachine, "org.freewheel.game", false}};
-    for (const auto& [name, deviceId, machine, packageId, isSame] : cases) {
+    } cases[] = {{"a fresh folder", nullptr, machineIdFile, kUser, "org.freewheel.game", true},
+                 {"a damaged id", "damaged", machineIdFile, kUser, "org.freewheel.game", true},
+                 {"another user", nullptr, machineIdFile, kUser + 1, "org.freewheel.game", false},
+                 {"another package", nullptr, machineIdFile, kUser, "org.freewheel.other", false},
+                 {"another machine", nullptr, otherMachine, kUser, "org.freewheel.game", false}};
+    for (const auto& [name, deviceId, machine, user, packageId, isSame] : cases) {
         const fs::path files = folder.Path() / name;
         if (deviceId) WriteFileAtomically(files / "device-id", deviceId);
         const std::string other =
-            Platform({.filesFolder = files, .packageId = packageId, .machineIdFile = machine}).DeviceId();
+            Platform({.filesFolder = files, .packageId = packageId, .machineIdFile = machine, .user = user}).DeviceId();
         EXPECT_TRUE(IsDeviceId(other)) << name << ": " << other;
         EXPECT_EQ(other == id, isSame) << name << ": " << other << " beside " << id;
     }

@@ -478,6 +478,23 @@ with open(sys.argv[1], "wb") as file: plistlib.dump(values, file, sort_keys=Fals
     EXPECT_EQ(theirs.ToXml(), list.ToXml());
 }
 
+TEST_F(PropertyListTest, AFileThatCannotBeReadIsMovedAsideUnlessAFullFolderIsInTheWay) {
+    for (const bool isInTheWay : {false, true}) {
+        const std::filesystem::path file = FilesFolder() / (isInTheWay ? "blocked" : "free") / "save.plist";
+        const std::filesystem::path aside = DamagedPathOf(file);
+        WriteFileAtomically(file / "unreadable", "");  // a folder, which cannot be read as a file
+        if (isInTheWay) WriteFileAtomically(aside / "kept", "");
+
+        const LogCapture log;
+        EXPECT_EQ(GameEnginePropertyList().LoadFromFile(file, std::nullopt), Intake::Broken);
+        EXPECT_EQ(std::filesystem::exists(file / "unreadable"), isInTheWay);
+        EXPECT_EQ(std::filesystem::exists(aside / "unreadable"), !isInTheWay);
+        EXPECT_EQ(log.Count(fmt::format("'{}' cannot be read, so it is moved to '{}'", file.string(), aside.string())),
+                  isInTheWay ? 0 : 1);
+        EXPECT_EQ(log.Count(aside.string() + " is in the way"), isInTheWay ? 1 : 0);
+    }
+}
+
 TEST_F(PropertyListTest, OpensslDeciphersTheStorageFile) {
     const std::string xml = GameEngineStorage::Instance()->plist.ToXml();
     const std::string plain =
