@@ -201,8 +201,9 @@ std::optional<std::string> InUtf8(std::string_view bytes) {
     if (!encoding) return std::nullopt;
 
     const iconv_t converter = iconv_open("UTF-8", encoding);
-    if (converter == iconv_t(-1)) return std::string(1, '\0');  // without a converter nothing decodes
-    std::string text(2 * bytes.size(), '\0');                   // each of these encodings at most doubles in UTF-8
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv's own answer for a converter that it does not have
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::string(1, '\0');  // then nothing decodes
+    std::string text(2 * bytes.size(), '\0');  // each of these encodings at most doubles in UTF-8
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
     char* out = text.data();
