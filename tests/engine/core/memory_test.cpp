@@ -5,16 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/sanitizers.h"
+
 namespace fw {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = true;
-#elif defined(__has_feature)
-constexpr bool kOwnAllocator = __has_feature(address_sanitizer);
-#else
-constexpr bool kOwnAllocator = false;
-#endif
 
 constexpr size_t kBlockBytes = 4096;
 constexpr size_t kBlocks =
@@ -32,7 +26,7 @@ std::vector<std::unique_ptr<char[]>> TouchedBlocks() {
 }
 
 TEST(Memory, CountsTheHeapAndGivesFreedPagesBack) {
-    if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+    if (kAddressSanitized) GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
     const MemoryUse before = MeasureMemory();
     EXPECT_GT(before.resident, 1);
     EXPECT_GE(before.heapHeld, before.heapInUse);

@@ -15,6 +15,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "support/engine_test.h"
+#include "support/sanitizers.h"
 
 namespace fw {
 namespace {
@@ -34,15 +35,6 @@ protected:
 };
 
 namespace fs = std::filesystem;
-
-// The sanitizers' own checks open pipes and files as they go, so under them a process must not run out of descriptors.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
 
 constexpr std::string_view kId = "0123456789abcdef0123456789abcdef";
 constexpr std::string_view kMachineId = "5f0e3c1a9b7d4e2f8a6c0b1d3e5f7a9c";
@@ -326,7 +318,8 @@ TEST_F(PlatformTest, ADeviceIdThatCannotBeReadIsLeftAsItIsAndReadAgainByTheNextR
         {"an input/output error", through("/proc/self/mem"), storeTheId, false, "cannot be read: Input/output error"},
     };
     for (const auto& [name, make, mend, isShortOfDescriptors, reason] : cases) {
-        if (isShortOfDescriptors && kSanitized) continue;
+        // The sanitizers' own checks open pipes and files as they go, so under them the run must keep descriptors.
+        if (isShortOfDescriptors && kAddressSanitized) continue;
         const fs::path files = folder.Path() / name;
         const fs::path file = files / "device-id";
         fs::create_directories(files);
