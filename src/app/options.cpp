@@ -106,9 +106,39 @@ const CLI::Option* RepeatedOption(const CLI::App& commandLine, const CLI::Argume
     return nullptr;
 }
 
+/// Whether an option of this name takes a value, on the command line or on any of its commands.
+bool TakesAValue(const CLI::App& commandLine, const std::string& name) {
+    const CLI::Option* option = commandLine.get_option_no_throw(name);
+    if (option && option->get_items_expected_max() > 0) return true;
+    return std::ranges::any_of(commandLine.get_subcommands({}),
+                               [&name](const CLI::App* command) { return TakesAValue(*command, name); });
+}
+
+/// The words after the program's name, last first, as CLI11 reads them. CLI11 reads "--name=" as the option without a
+/// value, which it would then take from the next word; so an empty value after "=" goes on as an empty word, to be
+/// judged as "--name ''" is.
+std::vector<std::string> WordsOf(const CLI::App& commandLine, int argc, const char* const* argv) {
+    std::vector<std::string> words;
+    bool isPastTheOptions = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        const size_t equals = word.find('=');
+        if (!isPastTheOptions && word.starts_with("--") && equals == word.size() - 1 &&
+            TakesAValue(commandLine, std::string(word.substr(0, equals)))) {
+            words.emplace_back(word.substr(0, equals));
+            words.emplace_back();
+            continue;
+        }
+        isPastTheOptions = isPastTheOptions || word == "--";
+        words.emplace_back(word);
+    }
+    std::ranges::reverse(words);
+    return words;
+}
+
 void ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv) {
     try {
-        commandLine.parse(argc, argv);
+        commandLine.parse(WordsOf(commandLine, argc, argv));
     } catch (const CLI::ValidationError&) {
         if (auto unknown = commandLine.remaining(true); !unknown.empty()) throw CLI::ExtrasError(std::move(unknown));
         throw;

@@ -34,7 +34,8 @@ void UseShortFailureMessage(CLI::App& commandLine);
 
 /// Reads the command line as CLI11 does, but names an option that it does not know before any value that it refuses:
 /// the unknown option's value was taken for a positional word, whose refusal would say nothing of the option. An
-/// option given more than once is refused in those words, not by CLI11's count of the values that it takes.
+/// option given more than once is refused in those words, not by CLI11's count of the values that it takes. An empty
+/// value after "=" is an empty value, never the next word.
 void ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv);
 
 /// Reads the command line of `freewheel`. Answers the exit status if the program is to end here, as after --help.

@@ -119,6 +119,10 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateFileOrOptionWithOneLine) {
         {{"races", "--every", "x"}, "The following argument was not expected: --every"},
         {{"--data-dir", "", "levels"}, "--data-dir: expected a folder, not an empty name"},
         {{"--backend-db", "", "levels"}, "--backend-db: expected a file, not an empty name"},
+        // A value after "=" is never the next word's, even when it is empty.
+        {{"--data-dir=", "--offline", "levels"}, "--data-dir: expected a folder, not an empty name"},
+        {{"--backend-db=", "--offline", "levels"}, "--backend-db: expected a file, not an empty name"},
+        {{"race", "1", "--device=", "touch"}, "The following argument was not expected: touch"},
         // Past the command, its own options and the driver's are read alike.
         {{"--seed", "1", "levels", "--seed", "1"}, "--seed is given more than once"},
         {{"race", "1", "--device", "touch", "--device=touch"}, "--device is given more than once"},
@@ -133,6 +137,7 @@ TEST_F(CommandLineTest, TheDriverRefusesABadNumberDateFileOrOptionWithOneLine) {
         EXPECT_EQ(answer.value("ok", true), false);
         EXPECT_THAT(answer.value("error", ""), HasSubstr(error));
     }
+    EXPECT_FALSE(std::filesystem::exists("--offline")) << "no folder is made of the word after \"--data-dir=\"";
 }
 
 TEST_F(CommandLineTest, TheGameRefusesABadFileSizeWordOrOptionWithOneLine) {
@@ -150,6 +155,8 @@ TEST_F(CommandLineTest, TheGameRefusesABadFileSizeWordOrOptionWithOneLine) {
         {{"AutoPlay", "--seed", "5"}, "The following argument was not expected: --seed"},
         {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty name"},
         {{"--backend-db", ""}, "--backend-db: expected a file, not an empty name"},
+        {{"--data-dir=", "--offline"}, "--data-dir: expected a folder, not an empty name"},
+        {{"--backend-db=", "--offline"}, "--backend-db: expected a file, not an empty name"},
         {{"--data-dir", In("saves"), "--data-dir", In("saves")}, "--data-dir is given more than once"},
         {{"--size", "240x240", "--config", "tv", "--size=240x240"}, "--size is given more than once"},
     };
@@ -159,6 +166,7 @@ TEST_F(CommandLineTest, TheGameRefusesABadFileSizeWordOrOptionWithOneLine) {
         EXPECT_NE(ending.status, EXIT_SUCCESS);
         EXPECT_THAT(ending.err, ElementsAre(StartsWith("freewheel: " + error)));
     }
+    EXPECT_FALSE(std::filesystem::exists("--offline"));
 }
 
 // A flag given again asks for what it asked already.
