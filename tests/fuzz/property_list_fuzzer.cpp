@@ -34,12 +34,12 @@ void Exercise(std::string_view document, std::string_view tail) {
     fw::GameEnginePropertyList copy;
     if (copy.LoadFromString(written) != Intake::Whole || !fw::ReadsBackAs(list, copy)) std::abort();
 
-    // Whatever follows the end of the document costs none of its entries, and adds none. White space is no damage;
-    // anything else may be, though what the parser reads as white space, such as "&#32;", need not be.
+    // Whatever follows the end of the document costs none of its entries, and adds none. White space in its bytes is
+    // no damage, and anything else is, also what the parser reads as white space, such as "&#32;".
     fw::GameEnginePropertyList followed;
     const Intake intake = followed.LoadFromString(written + std::string(tail));
     const bool isBlank = tail.find_first_not_of(" \t\n\r") == tail.npos;
-    if (intake == Intake::Broken || (isBlank && intake != Intake::Whole) || !fw::ReadsBackAs(list, followed))
+    if (intake == Intake::Broken || (intake == Intake::Whole) != isBlank || !fw::ReadsBackAs(list, followed))
         std::abort();
 }
 

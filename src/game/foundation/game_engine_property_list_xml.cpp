@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <limits>
 #include <sstream>
 
@@ -163,12 +164,22 @@ void DropWhatTheFaultCut(pugi::xml_document& document, std::string_view readBefo
     for (size_t i = whole; i < children; ++i) dict.remove_child(dict.last_child());
 }
 
+/// Text that is white space in the bytes that it was read from, which run from where it begins to the next markup.
+/// The parser turns a character reference such as "&#32;" into white space, and "&#0;" ends the text that it keeps,
+/// but neither is white space in the file.
+bool IsBlankSource(pugi::xml_node node, std::string_view text) {
+    const ptrdiff_t start = node.offset_debug();
+    if (node.type() != pugi::node_pcdata || start < 0 || size_t(start) > text.size()) return false;
+    const std::string_view source = text.substr(size_t(start));
+    return IsBlank(source.substr(0, source.find('<')));
+}
+
 /// Whether anything but white space follows the plist on the top level. The parser drops a declaration and a document
 /// type as it reads, so a stray one behind the plist shows only in a reading that keeps them.
 bool IsFollowedByMore(pugi::xml_node plist, std::string_view text) {
-    const auto isFollowed = [](pugi::xml_node node) {
+    const auto isFollowed = [text](pugi::xml_node node) {
         for (node = node.next_sibling(); node; node = node.next_sibling())
-            if (!IsBlankText(node)) return true;
+            if (!IsBlankSource(node, text)) return true;
         return false;
     };
     if (isFollowed(plist)) return true;
@@ -366,9 +377,9 @@ GameEnginePropertyList::Reading GameEnginePropertyList::LoadDocument(std::string
     } else if (!isWellFormed) {
         DropWhatTheFaultCut(document, readBeforeFault);
     }
-    if (reading.isFollowedByMore)
-        LogWarning("GameEnginePropertyList: something follows the end of the plist{}, and is left out",
-                   file ? " in " + *file : " text");
+    // Of a file, the one warning names its copy too.
+    if (reading.isFollowedByMore && !file)
+        LogWarning("GameEnginePropertyList: something follows the end of the plist text, and is left out");
     if (!IsElement(root, "plist")) {
         if (isWellFormed && root)  // an empty document says nothing either
             LogError("GameEnginePropertyList: plist file missing <plist> nodes.{}", file.value_or(" (text)"));

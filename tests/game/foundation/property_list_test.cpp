@@ -368,6 +368,8 @@ TEST(PropertyList, WhateverFollowsAWholeDocumentEveryEntryIsKept) {
                                       std::string("\0<x", 3),
                                       std::string("\0", 1),
                                       std::string(2, '\0') + "<plist><dict><key>z</key><true/></dict></plist>"};
+    // The parser reads these as white space, or as nothing, but they are neither.
+    tails.insert(tails.end(), {"&#32;", "\n&#xA;\n", "&#0;hello world", " &#9;&#13; "});
     // Such as the noise of a torn write, in which the characters of markup come often.
     std::minstd_rand random(11);
     constexpr std::string_view kMarkup = "<>/!-?[]='\" ax";
@@ -386,6 +388,12 @@ TEST(PropertyList, WhateverFollowsAWholeDocumentEveryEntryIsKept) {
         EXPECT_EQ(read.getInt("a", 0), 1) << shown;
         EXPECT_TRUE(read.getBool("b/c", false)) << shown;
         EXPECT_EQ(log.Count("something follows the end of the plist text"), 1) << shown;
+    }
+    for (const char* blank : {" ", "\n", "\r\n\t \n"}) {
+        const LogCapture log;
+        EXPECT_EQ(GameEnginePropertyList().LoadFromString(text + blank), Intake::Whole)
+            << testing::PrintToString(blank);
+        EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(blank);
     }
 }
 

@@ -41,6 +41,14 @@ private:
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// The warnings of the property list's reading and writing.
+std::vector<std::string> PropertyListWarnings(const LogCapture& log) {
+    std::vector<std::string> warnings;
+    for (const auto& [level, message] : log.Lines())
+        if (level == LogLevel::Warning && message.starts_with("GameEnginePropertyList: ")) warnings.push_back(message);
+    return warnings;
+}
+
 class StorageTest : public GameTest {
 protected:
     static GameEngineStorage& Storage() { return *GameEngineStorage::Instance(); }
@@ -178,6 +186,9 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
          text.size()},
         {"a second enciphered save after the cipher text", good + GameEngineCrypt::encrypt(otherSave, key).value(),
          text.size()},
+        {"a space written as a character reference after the end", withTail("&#32;"), text.size()},
+        {"a line feed written as a character reference after the end", withTail("&#xA;"), text.size()},
+        {"a NUL written as a character reference, and text, after the end", withTail("&#0;hello world"), text.size()},
     };
     for (const auto& [damage, bytes, textKept] : cases) {
         Restart();
@@ -187,9 +198,11 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
         ASSERT_TRUE(RunUntil([] { return std::ranges::count(ui::VisibleTexts(), "LET'S RIDE") > 0; })) << damage;
 
         EXPECT_EQ(ReadFile(File().string() + ".damaged"), bytes) << damage;
-        EXPECT_TRUE(log.Contains(fmt::format("'{}' could not be read whole, so it is copied to '{}.damaged'",
-                                             File().string(), File().string())))
-            << damage;
+        EXPECT_THAT(
+            PropertyListWarnings(log),
+            testing::ElementsAre(testing::HasSubstr(fmt::format(
+                "'{}' could not be read whole, so it is copied to '{}.damaged'", File().string(), File().string()))))
+            << damage << ": one warning, which names the copy";
         EXPECT_EQ(OnDisk().getString("LastPlayedVersion", ""), GameEngine::buildConfiguration().gameVersion) << damage;
 
         const bool keepsTheSettings =
