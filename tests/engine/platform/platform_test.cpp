@@ -1,11 +1,6 @@
 #include "engine/platform/platform.h"
 
 #include <regex>
-#include <set>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "engine/core/data_file.h"
 #include "engine/core/text.h"
@@ -15,6 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "support/engine_test.h"
+#include "support/file_faults.h"
 #include "support/sanitizers.h"
 
 namespace fw {
@@ -68,40 +64,6 @@ void MakeFolder(const fs::path& folder) {
 void MakeFullFolder(const fs::path& folder) {
     WriteFileAtomically(folder / "inside", "kept");
 }
-
-/// What lies at a path, to tell whether anything there changed: a file's bytes, a link's target, a folder's entries.
-std::string Describe(const fs::path& path) {
-    const fs::file_status status = fs::symlink_status(path);
-    if (!fs::exists(status)) return "nothing";
-    if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(path).string();
-    if (!fs::is_directory(status)) return "'" + ReadFile(path).value_or("?") + "'";
-    std::set<std::string> entries;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path))
-        entries.insert(entry.path().filename().string() + ": " + Describe(entry.path()));
-    std::string folder = "a folder of {";
-    for (const std::string& entry : entries) folder += entry + "; ";
-    return folder + "}";
-}
-
-/// While it lives no file can be opened (EMFILE): the soft limit on descriptors stops at the lowest free one. Nothing
-/// else may need a descriptor meanwhile.
-class NoFreeDescriptor {
-public:
-    NoFreeDescriptor() {
-        getrlimit(RLIMIT_NOFILE, &usual);
-        const int lowestFree = open("/dev/null", O_RDONLY);
-        close(lowestFree);
-        rlimit lowered = usual;
-        lowered.rlim_cur = rlim_t(lowestFree);
-        EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    }
-    ~NoFreeDescriptor() { setrlimit(RLIMIT_NOFILE, &usual); }
-    NoFreeDescriptor(const NoFreeDescriptor&) = delete;
-    NoFreeDescriptor& operator=(const NoFreeDescriptor&) = delete;
-
-private:
-    rlimit usual{};
-};
 
 TEST(Screen, PillarboxesBeyondSixteenToNine) {
     const struct {
