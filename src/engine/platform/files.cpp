@@ -1,8 +1,9 @@
 #include "engine/platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -20,26 +21,40 @@ void WriteThroughToDisk(const fs::path& file, std::string_view bytes) {
     if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
 }
 
+/// Up to `limit` bytes, to the end of the file when there are fewer. Nothing when it cannot be read, with errno kept
+/// past the closing, which may set it again.
+std::optional<std::string> ReadUpTo(const fs::path& file, size_t limit) {
+    FILE* const stream = std::fopen(file.c_str(), "rb");
+    if (!stream) return std::nullopt;
+    constexpr size_t kChunk = 64 * 1024;  // bytes
+    std::string bytes;
+    while (bytes.size() < limit && !std::feof(stream) && !std::ferror(stream)) {
+        const size_t start = bytes.size();
+        bytes.resize(start + std::min(kChunk, limit - start));
+        bytes.resize(start + std::fread(bytes.data() + start, 1, bytes.size() - start, stream));
+    }
+    const int failure = std::ferror(stream) ? errno : 0;
+    std::fclose(stream);
+    if (!failure) return bytes;
+    errno = failure;
+    return std::nullopt;
+}
+
+/// An empty folder at the damaged path makes room. An older damaged file does too, as a rename replaces it.
+void MakeRoomAside(const fs::path& aside) {
+    std::error_code error;
+    // Removing a folder fails unless it is empty.
+    if (fs::is_directory(fs::symlink_status(aside, error))) fs::remove(aside, error);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error) return std::nullopt;
-
-    std::string bytes(size, '\0');
-    if (!stream.read(bytes.data(), std::streamsize(size))) return std::nullopt;
-    return bytes;
+    return ReadUpTo(file, std::numeric_limits<size_t>::max());
 }
 
 std::optional<std::string> ReadStart(const fs::path& file, size_t limit) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!stream) return std::nullopt;
-    std::string bytes(limit, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, limit, stream.get()));
-    if (std::ferror(stream.get())) return std::nullopt;
-    return bytes;
+    return ReadUpTo(file, limit);
 }
 
 fs::path DamagedPathOf(const fs::path& file) {
@@ -48,15 +63,24 @@ fs::path DamagedPathOf(const fs::path& file) {
 
 void MoveAside(const fs::path& file) {
     const fs::path aside = DamagedPathOf(file);
+    // A rename cannot replace an empty folder by a file.
+    MakeRoomAside(aside);
     std::error_code error;
-    // Removing a folder fails unless it is empty, and a rename cannot replace an empty folder by a file.
-    if (fs::is_directory(fs::symlink_status(aside, error))) fs::remove(aside, error);
     fs::rename(file, aside, error);
     if (!error) return;
     const bool isInTheWay = error == std::errc::directory_not_empty || error == std::errc::file_exists ||
                             error == std::errc::is_a_directory || error == std::errc::not_a_directory;
     throw std::system_error(error, isInTheWay ? aside.string() + " is in the way"
                                               : "cannot move " + file.string() + " to " + aside.string());
+}
+
+void CopyAside(const fs::path& file, std::string_view bytes) {
+    const fs::path aside = DamagedPathOf(file);
+    MakeRoomAside(aside);
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(aside, error)))
+        throw std::system_error(std::make_error_code(std::errc::is_a_directory), aside.string() + " is in the way");
+    WriteFileAtomically(aside, bytes);
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {

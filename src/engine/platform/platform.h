@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,11 @@ public:
     std::string DeviceModel() const;
     std::string OperatingSystem() const;
 
+    /// A file of the player's that is there but could not be read, or whose damaged bytes could not be kept aside, may
+    /// still hold what he has earned: no save of this run writes over it, and the next run reads it again.
+    void HoldBack(const std::filesystem::path& file) { heldBack.insert(file); }
+    bool IsHeldBack(const std::filesystem::path& file) const { return heldBack.contains(file); }
+
     /// A short notice above everything else. Whoever listens to `onToast` draws it.
     void ShowToast(const std::string& text);
     Event<const std::string&> onToast;
@@ -71,6 +77,7 @@ private:
     PlatformSettings settings;
     std::optional<TempFolder> temporaryFolder;
     std::string deviceId;
+    std::set<std::filesystem::path> heldBack;
     std::string clipboard;
     std::vector<std::string> openedAddresses;
 };

@@ -82,11 +82,12 @@ public:
 
     /// Replaces the entries. A value that cannot be read is left out, with a log line that names its key; of a file
     /// that was cut short or garbled, the entries before the fault are kept. A file that exists but did not come in
-    /// whole is first copied aside, as "<file>.damaged".
+    /// whole is first copied aside, as "<file>.damaged". Only a missing file is no file: one that cannot be looked
+    /// at or read, or whose copy cannot be kept, is left as it is, and no save of this run writes over it.
     Intake LoadFromFile(const std::filesystem::path& file, std::optional<std::string_view> decryptKey);
     /// Merges an XML property list into the entries, by the same rules.
     Intake LoadFromString(std::string_view text);
-    /// A failure leaves the previous file as it was, and tells the player.
+    /// A failure leaves the previous file as it was, and tells the player. A file held back by a load is not written.
     bool SaveToFile(const std::filesystem::path& file, std::optional<std::string_view> encryptKey) const;
     std::string ToXml() const;
 

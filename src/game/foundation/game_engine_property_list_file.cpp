@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
@@ -28,21 +31,28 @@ std::string WhatIsKept(GameEnginePropertyList::Intake intake, int valuesLeftOut,
                        Count(entriesKept, "entry is kept", "entries are kept"));
 }
 
+/// Keeps a file that may hold what the player earned where and as it is, for the next run to read again.
+void HoldBack(const std::filesystem::path& file, const std::string& why) {
+    GetPlatform().HoldBack(file);
+    LogWarning("GameEnginePropertyList: '{}' {}; it is left as it is, and this run writes nothing over it",
+               file.string(), why);
+}
+
 /// The newest damaged copy of a file, beside it, so that the save that follows a failed load loses nothing for good.
+/// Where no copy can be kept, the damaged file itself is kept instead.
 void KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes, const std::string& whatIsKept) {
     const std::filesystem::path copy = DamagedPathOf(file);
     try {
-        WriteFileAtomically(copy, bytes);
+        CopyAside(file, bytes);
     } catch (const std::system_error& error) {
-        LogError("GameEnginePropertyList: '{}' could not be read whole, and copying it to '{}' failed: {}",
-                 file.string(), copy.string(), error.code().message());
-        return;
+        return HoldBack(file, fmt::format("could not be read whole, and copying it to '{}' failed: {}", copy.string(),
+                                          error.what()));
     }
     LogWarning("GameEnginePropertyList: '{}' could not be read whole, so it is copied to '{}'; {}", file.string(),
                copy.string(), whatIsKept);
 }
 
-/// A file that is there but cannot be read, as one of another user's, is moved out of the way of the next save.
+/// A folder or anything else but a plain file in the file's place is in the way of every save, so it is moved aside.
 void MoveUnreadableAside(const std::filesystem::path& file) {
     try {
         MoveAside(file);
@@ -60,13 +70,24 @@ void MoveUnreadableAside(const std::filesystem::path& file) {
 GameEnginePropertyList::Intake GameEnginePropertyList::LoadFromFile(const std::filesystem::path& file,
                                                                     std::optional<std::string_view> decryptKey) {
     Clear();
-    if (std::error_code error; !std::filesystem::exists(file, error)) {
+    // Only a file that is not there means a new player. One that is there but cannot be read may hold his save.
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) {
         LogInfo("GameEnginePropertyList: File not found: '{}'", file.string());
+        return Intake::Broken;
+    }
+    if (error) {
+        HoldBack(file, "cannot be looked at: " + error.message());
+        return Intake::Broken;
+    }
+    if (type != std::filesystem::file_type::regular) {
+        MoveUnreadableAside(file);
         return Intake::Broken;
     }
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) {
-        MoveUnreadableAside(file);
+        HoldBack(file, fmt::format("cannot be read: {}", std::strerror(errno)));
         return Intake::Broken;
     }
 
@@ -96,6 +117,10 @@ GameEnginePropertyList::Reading GameEnginePropertyList::LoadCiphered(std::string
 
 bool GameEnginePropertyList::SaveToFile(const std::filesystem::path& file,
                                         std::optional<std::string_view> encryptKey) const {
+    if (GetPlatform().IsHeldBack(file)) {
+        LogInfo("GameEnginePropertyList: nothing is written to '{}', which is left as it was found", file.string());
+        return false;
+    }
     std::optional<std::string> bytes = ToXml();
     if (encryptKey) {
         GameEngineCrypt::Initialize();

@@ -205,6 +205,21 @@ TEST_F(DownloadsTest, OnlyTheFirstPlistIsTheDocument) {
     }
 }
 
+TEST_F(DownloadsTest, ADownloadedPatchIsUsedButNotWrittenOverACacheThatCannotBeRead) {
+    const auto cache = FilesFolder() / "patch_v1.plist";
+    std::filesystem::create_symlink(cache.filename(), cache);  // a loop of links
+    host.Serve(kPatchPath, "<plist><dict><key>Lives</key><integer>5</integer></dict></plist>");
+    GameEngineSerializablePatchableInt lives;
+    lives.defaultValue = 3;
+    lives.patchString = "Lives";
+    Boot();
+    EXPECT_TRUE(ThePatch().hasDownloaded);
+    EXPECT_EQ(lives.value(), 5) << "the download serves this run";
+    EXPECT_EQ(std::filesystem::read_symlink(cache), cache.filename()) << "and the cache is left as it is";
+    EXPECT_EQ(log.Count(fmt::format("nothing is written to '{}'", cache.string())), 1);
+    EXPECT_FALSE(log.Contains("toast"));
+}
+
 TEST_F(DownloadsTest, GameStartsWhileTheHostIsSlowOrDown) {
     host.Stall(kConfigPath);
     GameEngine::Initialize();

@@ -12,6 +12,8 @@
 #include "game/foundation/game_engine_storage.h"
 #include "game/foundation/property_list_format.h"
 #include "game/game_test.h"
+#include "support/file_faults.h"
+#include "support/sanitizers.h"
 
 namespace fw {
 namespace {
@@ -500,6 +502,68 @@ TEST_F(PropertyListTest, AFileThatCannotBeReadIsMovedAsideUnlessAFullFolderIsInT
         EXPECT_EQ(log.Count(fmt::format("'{}' cannot be read, so it is moved to '{}'", file.string(), aside.string())),
                   isInTheWay ? 0 : 1);
         EXPECT_EQ(log.Count(aside.string() + " is in the way"), isInTheWay ? 1 : 0);
+    }
+}
+
+TEST_F(PropertyListTest, AFileThatCannotBeLookedAtOrReadIsLeftAsItIsAndNoSaveOfTheRunWritesOverIt) {
+    const GameEnginePropertyList stored = Loaded("<key>Coins</key><integer>42</integer>");
+    // The file is a link to "stored", which leads to the failure until a save takes its place.
+    const auto through = [](const std::filesystem::path& target) {
+        return [target](const std::filesystem::path& file) {
+            std::filesystem::create_symlink("stored", file);
+            std::filesystem::create_symlink(target, file.parent_path() / "stored");
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        bool isShortOfDescriptors;  // then the file itself is whole
+        const char* reason;
+    } cases[] = {
+        {"a loop of links", through("stored"), false, "cannot be looked at: Too many levels of symbolic links"},
+        {"an input/output error", through("/proc/self/mem"), false, "cannot be read: Input/output error"},
+        {"too many open files", [&](const auto& file) { ASSERT_TRUE(stored.SaveToFile(file, kKey)); }, true,
+         "cannot be read: Too many open files"},
+    };
+    for (const auto& [name, make, isShortOfDescriptors, reason] : cases) {
+        // The sanitizers' own checks open pipes and files as they go, so under them the run must keep descriptors.
+        if (isShortOfDescriptors && kAddressSanitized) continue;
+        const std::filesystem::path folder = FilesFolder() / name;
+        const std::filesystem::path file = folder / "save.plist";
+        std::filesystem::create_directories(folder);
+        make(file);
+        const std::string before = Describe(folder);
+
+        const LogCapture caseLog;
+        GameEnginePropertyList list;
+        std::optional<Intake> intake;
+        if (isShortOfDescriptors) {
+            const NoFreeDescriptor shortage;
+            intake = list.LoadFromFile(file, kKey);
+        } else {
+            intake = list.LoadFromFile(file, kKey);
+        }
+        EXPECT_EQ(intake, Intake::Broken) << name;
+        EXPECT_TRUE(list.Entries().empty()) << name;
+        list.setInt("Coins", 0);
+        EXPECT_FALSE(list.SaveToFile(file, kKey)) << name;
+        EXPECT_FALSE(GameEnginePropertyList().SaveToFile(file, kKey)) << name << ": no list of this run writes it";
+        EXPECT_EQ(Describe(folder), before) << name << ": nothing is moved, removed or written";
+        std::vector<std::string> warnings;
+        for (const auto& [level, message] : caseLog.Lines())
+            if (level >= LogLevel::Warning) warnings.push_back(message);
+        EXPECT_THAT(warnings,
+                    testing::ElementsAre(HasSubstr(fmt::format(
+                        "'{}' {}; it is left as it is, and this run writes nothing over it", file.string(), reason))))
+            << name;
+        EXPECT_EQ(caseLog.Count(fmt::format("nothing is written to '{}'", file.string())), 2) << name;
+        EXPECT_FALSE(caseLog.Contains("toast")) << name << ": a save held back is no failed save";
+
+        if (!isShortOfDescriptors) ASSERT_TRUE(stored.SaveToFile(folder / "stored", kKey)) << name;
+        Restart();
+        GameEnginePropertyList next;
+        EXPECT_EQ(next.LoadFromFile(file, kKey), Intake::Whole) << name << ": the next run reads it again";
+        EXPECT_EQ(next.getInt("Coins", 0), 42) << name;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/foundation/game_engine_quality.h"
 #include "game/foundation/game_engine_storage.h"
 #include "game/game_test.h"
+#include "support/file_faults.h"
 
 namespace fw {
 namespace {
@@ -221,6 +222,103 @@ TEST_F(StorageTest, ADamagedFileIsCopiedAsideAndWhatLayWholeBeforeTheFaultIsKept
         while (chatsLyingWhole < 40 && EndOf(fmt::format("Chat_{}", chatsLyingWhole)) <= textKept) ++chatsLyingWhole;
         const auto isChat = [](const PropertyEntry& entry) { return entry.key.starts_with("Chat_"); };
         EXPECT_EQ(std::ranges::count_if(Storage().plist.Entries(), isChat), chatsLyingWhole) << damage;
+    }
+}
+
+TEST_F(StorageTest, ASaveThatCannotBeLookedAtOrReadIsLeftAsItIsUntilAStartCanReadIt) {
+    GameEngine::Initialize();
+    GameEngineAudio::Instance()->SetMuteAllAudio(true);
+    GameEngineQuality::Instance()->SetQualityLevel(GameEngineQuality::QualityLevel::High);
+    Restart();
+    const std::string save = ReadFile(File()).value();
+    const std::filesystem::path stored = FilesFolder() / "stored";
+    // The save and whatever a load or a save could put beside it.
+    const auto describeTheSave = [&] {
+        return Describe(File()) + Describe(File().string() + ".damaged") + Describe(File().string() + ".tmp") +
+               Describe(stored);
+    };
+    const struct {
+        const char* fault;
+        const char* target;  // of the link through "stored"
+        const char* reason;
+    } cases[] = {
+        {"a loop of links", "stored", "cannot be looked at: Too many levels of symbolic links"},
+        {"an input/output error", "/proc/self/mem", "cannot be read: Input/output error"},
+    };
+    for (const auto& [fault, target, reason] : cases) {
+        Restart();
+        std::filesystem::remove(File());
+        std::filesystem::remove(stored);
+        std::filesystem::create_symlink("stored", File());
+        std::filesystem::create_symlink(target, stored);
+        const std::string before = describeTheSave();
+        for (int start = 1; start <= 2; ++start) {
+            Restart();
+            const LogCapture log;
+            LoadScene("Menu");
+            ASSERT_TRUE(RunUntil([] { return std::ranges::count(ui::VisibleTexts(), "LET'S RIDE") > 0; })) << fault;
+            app->SetInBackground(true);
+            app->SetInBackground(false);
+            EXPECT_FALSE(GameEngineAudio::Instance()->muteAllAudio()) << fault << ": the run goes on as a new one";
+            EXPECT_THAT(PropertyListWarnings(log), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                                       "'{}' {}; it is left as it is", File().string(), reason))))
+                << fault << ", start " << start;
+        }
+        Restart();
+        EXPECT_EQ(describeTheSave(), before) << fault << ": no start and no save wrote anything";
+
+        WriteFileAtomically(stored, save);  // the fault is gone
+        Restart();
+        GameEngine::Initialize();
+        EXPECT_TRUE(GameEngineAudio::Instance()->muteAllAudio()) << fault;
+        EXPECT_EQ(GameEngineQuality::Instance()->GetQualityLevelEnum(), GameEngineQuality::QualityLevel::High) << fault;
+    }
+}
+
+TEST_F(StorageTest, ADamagedSaveIsWrittenOverOnlyOnceItsCopyIsKept) {
+    GameEngine::Initialize();
+    Restart();
+    const std::string good = ReadFile(File()).value();
+    const std::string torn = good.substr(0, good.size() / 32 * 16);  // cut on a block boundary
+    const std::filesystem::path aside = File().string() + ".damaged";
+    const struct {
+        const char* inTheWay;
+        std::function<void()> make;
+        bool isCopied;
+    } cases[] = {
+        {"an empty folder", [&] { std::filesystem::create_directories(aside); }, true},
+        {"a folder holding a file", [&] { WriteFileAtomically(aside / "kept", "kept"); }, false},
+    };
+    for (const auto& [inTheWay, make, isCopied] : cases) {
+        Restart();
+        std::filesystem::remove_all(aside);
+        make();
+        WriteFileAtomically(File(), torn);
+        const std::string before = Describe(aside);
+
+        const LogCapture log;
+        GameEngine::Initialize();
+        Storage().Save();
+        Restart();  // and the quit saves too
+        if (isCopied) {
+            EXPECT_EQ(ReadFile(aside), torn) << inTheWay;
+            EXPECT_EQ(OnDisk().getString("LastPlayedVersion", ""), GameEngine::buildConfiguration().gameVersion);
+            continue;
+        }
+        EXPECT_EQ(ReadFile(File()), torn) << inTheWay;
+        EXPECT_EQ(Describe(aside), before) << inTheWay;
+        EXPECT_THAT(
+            PropertyListWarnings(log),
+            testing::ElementsAre(testing::AllOf(
+                testing::HasSubstr(fmt::format("'{}' could not be read whole, and copying it to '{}' failed: {} "
+                                               "is in the way: Is a directory",
+                                               File().string(), aside.string(), aside.string())),
+                testing::EndsWith("it is left as it is, and this run writes nothing over it"))))
+            << inTheWay;
+
+        std::filesystem::remove_all(aside);
+        GameEngine::Initialize();
+        EXPECT_EQ(ReadFile(aside), torn) << inTheWay << ": the next start tries again";
     }
 }
 
