@@ -4,6 +4,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
@@ -503,6 +504,11 @@ TEST_F(PropertyListTest, AFileThatCannotBeReadIsMovedAsideUnlessAFullFolderIsInT
                   isInTheWay ? 0 : 1);
         EXPECT_EQ(log.Count(aside.string() + " is in the way"), isInTheWay ? 1 : 0);
     }
+    // Opened, a pipe would wait for a writer for ever.
+    const std::filesystem::path pipe = FilesFolder() / "pipe.plist";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(GameEnginePropertyList().LoadFromFile(pipe, std::nullopt), Intake::Broken);
+    EXPECT_TRUE(std::filesystem::is_fifo(DamagedPathOf(pipe)));
 }
 
 TEST_F(PropertyListTest, AFileThatCannotBeLookedAtOrReadIsLeftAsItIsAndNoSaveOfTheRunWritesOverIt) {
