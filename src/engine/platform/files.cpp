@@ -40,11 +40,12 @@ std::optional<std::string> ReadUpTo(const fs::path& file, size_t limit) {
     return std::nullopt;
 }
 
-/// An empty folder at the damaged path makes room. An older damaged file does too, as a rename replaces it.
-void MakeRoomAside(const fs::path& aside) {
+/// Removes an empty folder at the damaged path, which a file cannot replace, and answers whether a file may now take
+/// the path. An older damaged file makes room by itself, as a rename replaces it.
+bool MakeRoomAside(const fs::path& aside) {
     std::error_code error;
-    // Removing a folder fails unless it is empty.
-    if (fs::is_directory(fs::symlink_status(aside, error))) fs::remove(aside, error);
+    // Removing a folder fails unless it is empty; one gone meanwhile leaves room too.
+    return !fs::is_directory(fs::symlink_status(aside, error)) || fs::remove(aside, error) || !error;
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ fs::path DamagedPathOf(const fs::path& file) {
 
 void MoveAside(const fs::path& file) {
     const fs::path aside = DamagedPathOf(file);
-    // A rename cannot replace an empty folder by a file.
+    // Whatever is still in the way, the rename names.
     MakeRoomAside(aside);
     std::error_code error;
     fs::rename(file, aside, error);
@@ -76,9 +77,7 @@ void MoveAside(const fs::path& file) {
 
 void CopyAside(const fs::path& file, std::string_view bytes) {
     const fs::path aside = DamagedPathOf(file);
-    MakeRoomAside(aside);
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(aside, error)))
+    if (!MakeRoomAside(aside))
         throw std::system_error(std::make_error_code(std::errc::is_a_directory), aside.string() + " is in the way");
     WriteFileAtomically(aside, bytes);
 }
