@@ -25,6 +25,11 @@ std::string Describe(const fs::path& path) {
     return folder + "}";
 }
 
+void LinkThroughStored(const fs::path& file, const fs::path& target) {
+    fs::create_symlink("stored", file);
+    fs::create_symlink(target, file.parent_path() / "stored");
+}
+
 NoFreeDescriptor::NoFreeDescriptor() {
     getrlimit(RLIMIT_NOFILE, &usual);
     const int lowestFree = open("/dev/null", O_RDONLY);

@@ -260,10 +260,7 @@ TEST_F(PlatformTest, ADeviceIdThatCannotBeReadIsLeftAsItIsAndReadAgainByTheNextR
     const std::string id(kId);
     // The file is a link to "stored", which leads to the failure until the stored id takes its place.
     const auto through = [](const fs::path& target) {
-        return [target](const fs::path& file) {
-            fs::create_symlink("stored", file);
-            fs::create_symlink(target, file.parent_path() / "stored");
-        };
+        return [target](const fs::path& file) { LinkThroughStored(file, target); };
     };
     const MakeFile storeTheId = [&](const fs::path& file) {
         WriteFileAtomically(file.parent_path() / "stored", id + "\n");

@@ -515,10 +515,7 @@ TEST_F(PropertyListTest, AFileThatCannotBeLookedAtOrReadIsLeftAsItIsAndNoSaveOfT
     const GameEnginePropertyList stored = Loaded("<key>Coins</key><integer>42</integer>");
     // The file is a link to "stored", which leads to the failure until a save takes its place.
     const auto through = [](const std::filesystem::path& target) {
-        return [target](const std::filesystem::path& file) {
-            std::filesystem::create_symlink("stored", file);
-            std::filesystem::create_symlink(target, file.parent_path() / "stored");
-        };
+        return [target](const std::filesystem::path& file) { LinkThroughStored(file, target); };
     };
     const struct {
         const char* name;

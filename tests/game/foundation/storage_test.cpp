@@ -249,8 +249,7 @@ TEST_F(StorageTest, ASaveThatCannotBeLookedAtOrReadIsLeftAsItIsUntilAStartCanRea
         Restart();
         std::filesystem::remove(File());
         std::filesystem::remove(stored);
-        std::filesystem::create_symlink("stored", File());
-        std::filesystem::create_symlink(target, stored);
+        LinkThroughStored(File(), target);
         const std::string before = describeTheSave();
         for (int start = 1; start <= 2; ++start) {
             Restart();
